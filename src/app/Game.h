@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/scene/Engine.h"
+
+struct GameOptions {
+  std::filesystem::path dataFolder;
+  std::filesystem::path settingsFile;  // empty for the built defaults
+  std::uint64_t seed = 0;
+};
+
+// The one place where the engine, the services and the game are put together. It opens no scene.
+class Game {
+ public:
+  // Throws, with one clear line, when the game cannot start.
+  Game(engine::Platform& platform, const GameOptions& options);
+
+  static const char* Version();
+
+  engine::Engine& GetEngine() { return engine_; }
+
+ private:
+  engine::Engine engine_;
+};

@@ -1,0 +1,3 @@
+#include "combat/Register.h"
+
+void RegisterCombat() {}

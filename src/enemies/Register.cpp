@@ -1,0 +1,3 @@
+#include "enemies/Register.h"
+
+void RegisterEnemies() {}

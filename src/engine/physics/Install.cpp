@@ -1,0 +1,7 @@
+#include "engine/Install.h"
+
+namespace engine {
+
+void InstallPhysics(Engine& /*engine*/) {}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+// Something drawn after the world's models, with GL calls of its own. It sets the state that it needs.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+
+  // Into the main camera's picture, whose depth buffer is bound, before the colours are adjusted.
+  virtual void DrawInWorld(const Camera& camera, IVec2 size, DrawStats& stats) = 0;
+
+  // Onto the finished screen.
+  virtual void DrawOnScreen(IVec2 size, DrawStats& stats) = 0;
+};
+
+// Draws the world. Drawing only reads: a run that never draws plays the same game, and makes no GL call at all.
+class Renderer : public System {
+ public:
+  void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }  // a system, so it lasts as long as this does
+
+  void Draw();
+  Picture Capture();  // draws, and reads the screen back
+  const DrawStats& LastStats() const { return stats_; }
+
+ private:
+  std::vector<Overlay*> overlays_;
+  DrawStats stats_;
+};
+
+}  // namespace engine

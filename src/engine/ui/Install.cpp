@@ -1,0 +1,7 @@
+#include "engine/Install.h"
+
+namespace engine {
+
+void InstallUi(Engine& /*engine*/) {}
+
+}  // namespace engine

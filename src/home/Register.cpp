@@ -1,0 +1,3 @@
+#include "home/Register.h"
+
+void RegisterHome() {}
