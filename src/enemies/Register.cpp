@@ -1,3 +1,11 @@
 #include "enemies/Register.h"
 
-void RegisterEnemies() {}
+#include "enemies/Enemy.h"
+
+void RegisterEnemies() {
+  Register<EnemyStat>();
+  Register<Target>();
+  Register<Enemy, Target>();
+  RegisterOrdinaryEnemies();
+  RegisterBosses();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "combat/map/WaitingZone.h"
+
+// Marks a piece of wall below a door; it carries a Model.
+class DoorSystem_Wall : public Component {};
+
+// A door whose walls sink once its spot has filled.
+class DoorSystem : public WaitingZone {
+ public:
+  DoorSystem();
+  static void Describe(Schema<DoorSystem>& schema) { FIELDS(schema, timeOpenDoor, lstWall); }
+  void OnFirstFrame() override;
+
+  float timeOpenDoor = 1;  // seconds
+  std::vector<Ref<DoorSystem_Wall>> lstWall;
+
+ private:
+  float SecondsNeeded() const override { return timeOpenDoor; }
+  void OnFilled() override;
+};
+
+// The door's trigger, somewhere below it.
+class DoorSystem_Unlock : public Component {
+ public:
+  void OnCreate() override { doorSystem = Owner().GetInParents<DoorSystem>(); }
+  void OnContactEnter(Collider& other) override;
+  void OnContactExit(Collider& other) override;
+
+  Ref<DoorSystem> doorSystem;
+};

@@ -1,0 +1,17 @@
+#include "combat/map/SafeZone.h"
+
+#include "core/Observer.h"
+#include "home/player/Player.h"
+
+void SafeZone::Describe(Schema<SafeZone>& schema) { FIELDS(schema, Safezone, minX, maxX, minZ, maxZ, centerPoint); }
+
+void SafeZone::OnCreate() {
+  static_cast<GroundBox&>(*this) = GroundBox::Of(Safezone, *this);
+  Player::instance->Owner().SetPosition(centerPoint);
+}
+
+void SafeZone::OnContactExit(Collider& other) {
+  if (!Player::Is(other)) return;
+  Observer::Instance->Notify(EventName::PlayerOutSafeZone);
+  Owner().SetActive(false);
+}

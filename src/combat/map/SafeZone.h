@@ -1,0 +1,13 @@
+#pragma once
+
+#include "combat/map/GroundBox.h"
+
+// Where the hunter starts. The battle begins when he first leaves it.
+class SafeZone : public Component, public GroundBox {
+ public:
+  static void Describe(Schema<SafeZone>& schema);
+  void OnCreate() override;
+  void OnContactExit(Collider& other) override;
+
+  Ref<BoxCollider> Safezone;
+};

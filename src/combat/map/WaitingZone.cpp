@@ -1,0 +1,23 @@
+#include "combat/map/WaitingZone.h"
+
+#include "core/Observer.h"
+
+void WaitingZone::Describe(Schema<WaitingZone>& schema) {
+  FIELDS(schema, ProgressZone, isPlayerInTrigger, progressTrigger);
+}
+
+void WaitingZone::OnFrame() {
+  if (!isPlayerInTrigger || filled_) return;
+  progressTrigger += Time::Delta();
+  filled_ = progressTrigger >= SecondsNeeded();
+  ProgressZone->_FillAmount = filled_ ? 1 : progressTrigger / SecondsNeeded();
+  Observer::Instance->Notify(progressTopic_, ProgressZone->_FillAmount);
+  if (!filled_) return;
+  isPlayerInTrigger = false;
+  OnFilled();
+}
+
+void WaitingZone::PlayerLeft() {
+  isPlayerInTrigger = false;
+  Observer::Instance->Notify(leaveTopic_);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+enum class Hand { right, left };
+enum class WeaponCombatType { Pistol, LongGun };
+
+// A weapon model in one of the hunter's hands.
+class WeaponCombat : public Component {
+ public:
+  static void Describe(Schema<WeaponCombat>& schema) { FIELDS(schema, hand, type, firePoint, projectileID); }
+
+  Hand hand = Hand::right;
+  WeaponCombatType type = WeaponCombatType::Pistol;
+  Ref<Object> firePoint;
+  int projectileID = 0;  // of "Prefabs/Bullets/Player_Projectile_"
+};
+
+// Marks the part of a weapon model that clips move.
+class WeaponAnim : public Component {};

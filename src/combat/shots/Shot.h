@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// Something from the pool that flies along its own forward axis, for ten seconds at most.
+class Shot : public Component {
+ public:
+  static constexpr float kLifeSeconds = 10;
+
+  static void Describe(Schema<Shot>& schema) { FIELDS(schema, speed, damage, time); }
+  void OnFrame() override;
+
+  float speed = 0;  // units a second
+  float damage = 0;
+  float time = 0;  // seconds since the launch
+
+ protected:
+  void Launch(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "combat/ui/BasePopUp.h"
+#include "engine/ui/CanvasGroup.h"
+
+// Covers the stage until its map is there.
+class CS_PopupLoading : public BasePopUp {
+ public:
+  static void Describe(Schema<CS_PopupLoading>& schema) { FIELDS(schema, loading); }
+  void OnCreate() override;
+
+  Ref<CanvasGroup> loading;
+
+ private:
+  void LoadMapDone();
+};

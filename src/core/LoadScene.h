@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// The first screen: it loads the scene that this player starts in behind a bar that fills in a set time.
+class LoadScene : public Component {
+ public:
+  static void Describe(Schema<LoadScene>& schema) { FIELDS(schema, loadingbar, time, percentage); }
+  void OnFirstFrame() override;
+
+  Ref<Image> loadingbar;
+  float time = 2;  // seconds
+  Ref<Text> percentage;
+
+ private:
+  static int ChooseScene();
+  void ShowProgress(float fraction);
+
+  std::shared_ptr<Scenes::Loading> asyncLoad;
+};

@@ -1,0 +1,55 @@
+#include "enemies/bosses/FallingArrow.h"
+
+#include "core/pools/ObjectPooling.h"
+#include "home/player/Player.h"
+
+namespace {
+
+constexpr Vec3 kLyingFlat{90, 0, 0};
+constexpr float kStuckSeconds = 1;
+
+}  // namespace
+
+void Bullet_Enemy_AarcherZombieBoss_Indicator::Init(const Vec3& pos) {
+  Owner().SetPosition(pos);
+  Owner().SetRotation(FromAngles(kLyingFlat));
+  Owner().SetActive(true);
+}
+
+void Bullet_Enemy_AarcherZombieBoss_Attack2::Init(const Vec3& pos, const Vec3& dir, float fallSpeed, float shotDamage,
+                                                  Object& marker) {
+  indicator = &marker;
+  isOnfloor = false;
+  Launch(pos, dir, fallSpeed, shotDamage);
+}
+
+void Bullet_Enemy_AarcherZombieBoss_Attack2::OnFrame() {
+  if (isOnfloor) return;
+  time += Time::Delta();
+  Owner().SetRotation(kNoRotation);
+  Owner().SetPosition(Position() - kUp * (speed * Time::Delta()));
+  if (time < kLifeSeconds) return;
+  indicator->SetActive(false);
+  Owner().SetActive(false);
+}
+
+void Bullet_Enemy_AarcherZombieBoss_Attack2::OnContactEnter(Collider& other) {
+  if (other.isTrigger || isOnfloor) return;
+  isOnfloor = true;
+  const Ref<Object> marker = std::exchange(indicator, nullptr);
+  marker->SetActive(false);
+  ObjectPooling::Show("Prefabs/VFX/Ground Impact", marker->Position());
+  if (Player::Is(other)) {
+    Player::instance->Hit(damage);
+    Owner().SetActive(false);
+  } else {
+    After(kStuckSeconds, [this] { Owner().SetActive(false); });
+  }
+}
+
+void ArrowRain::Drop(const Vec3& spot, float damage) const {
+  auto& marker = ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Indicator>(markerTemplate);
+  marker.Init(spot);
+  ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Attack2>(arrowTemplate)
+      .Init(spot + kUp * height, kForward, speed, damage, marker.Owner());
+}

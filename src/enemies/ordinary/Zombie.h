@@ -1,0 +1,8 @@
+#pragma once
+
+#include "enemies/ordinary/TintedEnemy.h"
+
+// Shambles up and strikes.
+class Zombie : public TintedEnemy {
+  std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "home/wallet/CurrencyList.h"
+#include "home/wallet/Tag.h"
+
+// The wallet: the one place where balances are read and changed. They live in the saved record, and every change is
+// saved at once. It also carries what a stage and the home world hand each other.
+class CurrencyManager : public Component {
+ public:
+  static inline Ref<CurrencyManager> instance;
+
+  static void Describe(Schema<CurrencyManager>& schema);
+  void OnCreate() override { KeepFirstForGood(instance, this); }
+  void OnFirstFrame() override { EnterHomeWorld(); }
+
+  // Until the tutorial stage is finished every balance reads as 0, and only SetCurrenciesValue changes one.
+  static float GetCurrency(int id);
+  static void AddCurrency(int id, float amount);
+  static void SubStractCurrency(int id, float amount);  // stops at 0
+  static void SetCurrenciesValue(int id, float amount);
+
+  static void PlaySession();
+
+  // Runs on every entry to the home world.
+  void EnterHomeWorld();
+  void SetCurrenciesIncomeValue();
+
+  Ref<CurrencyList> currencyList;
+  float essencesValue = 0;  // silver for one essence
+  float runesValue = 0;     // silver for one rune
+
+  // To the stage.
+  int gate = 0;  // the stage played is gate + 1
+
+  // From the last stage.
+  float essencesPerSection = 0;
+  float runesPerSection = 0;
+  int defeated = 0;
+  float currentDistance = 0;  // 0 at the safe zone, 1 at the arena; not clamped
+  std::string stageMessage;   // for the home world to show; empty unless the stage could not be played
+
+ private:
+  static void GrantStarterSilver();
+};
