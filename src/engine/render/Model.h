@@ -28,10 +28,9 @@ class Model : public Visual {
   std::optional<float> shadow;  // radius, in place of the model's own
 
  private:
-  // The world matrix of the model itself and then of each joint; all zeros for a hidden one.
+  // The world matrix of the model itself and, if shapes are on them, of each joint; all zeros for a hidden one.
   std::vector<Mat4> Pose() const;
   Bounds BoundsOf(const std::vector<Mat4>& pose) const;
-  Mat4 SunkMatrix(Mat4 matrix) const;
 
   Asset<ModelData> model_;
   std::vector<std::optional<Ref<Object>>> joints_;

@@ -32,7 +32,8 @@ class Particles : public Visual {
   float radius = 0;  // born within this ball,
   Vec3 box{0};       // and this box
   Vec3 direction = kUp;
-  Vec2 spread{180};  // degrees from the direction; one number is the most, and [90, 90] makes a flat ring
+  float spread = 180;  // most degrees from the direction
+  float hollow = 0;  // least; with both at 90 they fly out in a ring
   Vec2 speed{2};
   float gravity = 0;  // below 0 they rise
   float drag = 0;     // how fast the first speed dies away, a second
