@@ -63,7 +63,8 @@ Picture SideBySide(const std::vector<Picture>& frames) {
   Picture strip{{size.x * static_cast<int>(frames.size()), size.y}};
   for (int y = 0; y < size.y; ++y) {
     for (const Picture& frame : frames) {
-      strip.pixels.insert(strip.pixels.end(), frame.pixels.begin() + y * stride, frame.pixels.begin() + (y + 1) * stride);
+      strip.pixels.insert(strip.pixels.end(), frame.pixels.begin() + y * stride,
+                          frame.pixels.begin() + (y + 1) * stride);
     }
   }
   return strip;
@@ -103,7 +104,9 @@ void Showroom::SetOut() {
   cell.z += cell.y;  // so that a row does not hide the one behind it
 
   const int count = static_cast<int>(subjects_.size());
-  const int columns = options_.columns > 0 ? options_.columns : count <= 4 ? count : static_cast<int>(std::sqrt(count * 2));
+  const int columns = options_.columns > 0 ? options_.columns
+                      : count <= 4         ? count
+                                           : static_cast<int>(std::sqrt(count * 2));
   const Vec3 middle = Vec3(std::min(columns, count) - 1, 0, -((count - 1) / columns)) * 0.5f;
   for (int i = 0; i < count; ++i) {
     Object& subject = *subjects_[i];

@@ -46,7 +46,10 @@ int main(int argc, char** argv) try {
   ShowroomOptions options;
   app.add_option("file", file, "The PNG to write")->required();
   DescribeOptions(app, options);
-  app.add_option("--size", size, "WIDTHxHEIGHT of one picture")->expected(2)->delimiter('x')->check(CLI::Range(8, 4096));
+  app.add_option("--size", size, "WIDTHxHEIGHT of one picture")
+      ->expected(2)
+      ->delimiter('x')
+      ->check(CLI::Range(8, 4096));
   app.add_option("--time", timedPictures, "Draws so many more pictures, and prints the time that each took");
   CLI11_PARSE(app, argc, argv);
 

@@ -1,7 +1,8 @@
 #include "engine/render/Bobber.h"
 
-#include "engine/base/Time.h"
 #include <glm/gtc/constants.hpp>
+
+#include "engine/base/Time.h"
 
 namespace engine {
 

@@ -68,7 +68,8 @@ void DrawList::AddProp(const ModelData& model, const Mat4& matrix, const Bounds&
 void DrawList::AddShadow(const Vec3& position, float radius, float strength) {
   Color color = kShadowColor;
   color.a *= strength * Clamp01(1 - std::abs(position.y) / kShadowFadeHeight);
-  AddQuad(decals, {Flat(position) + kUp * kDecalLift, kRight * radius, kForward * radius, color, {}, false}, kShadowCell);
+  AddQuad(decals, {Flat(position) + kUp * kDecalLift, kRight * radius, kForward * radius, color, {}, false},
+          kShadowCell);
 }
 
 void DrawList::AddDecal(Sprite sprite) {

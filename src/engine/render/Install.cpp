@@ -1,5 +1,6 @@
 #include "engine/Install.h"
 
+#include "engine/render/Bobber.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Glow.h"
 #include "engine/render/Ground.h"
@@ -9,12 +10,11 @@
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Scatter.h"
+#include "engine/render/Spinner.h"
 #include "engine/render/Trail.h"
 #include "engine/render/Volume.h"
-#include "engine/render/Bobber.h"
-#include "engine/render/Spinner.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 

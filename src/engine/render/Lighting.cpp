@@ -1,7 +1,8 @@
 #include "engine/render/Lighting.h"
 
-#include "engine/base/Time.h"
 #include <GLES3/gl3.h>
+
+#include "engine/base/Time.h"
 
 namespace engine {
 namespace {
@@ -17,12 +18,15 @@ std::string Lighting::Preamble(std::string_view defines) {
 }
 
 Lighting::Lighting(const DrawList& list) : list_(list) {
-  const auto distance = [&](const DrawList::PointLight& light) { return glm::distance(light.position, list.view.focus); };
+  const auto distance = [&](const DrawList::PointLight& light) {
+    return glm::distance(light.position, list.view.focus);
+  };
   std::vector<DrawList::PointLight> lights = list.lights;
   std::ranges::stable_sort(lights, {}, distance);
   for (std::size_t i = 0; i < std::min(lights.size(), kMostLights); ++i) {
     const bool contested = lights.size() > kMostLights && i > 0;
-    const float share = contested ? Clamp01((distance(lights[kMostLights]) - distance(lights[i])) / kHandOverDistance) : 1;
+    const float share =
+        contested ? Clamp01((distance(lights[kMostLights]) - distance(lights[i])) / kHandOverDistance) : 1;
     places_.emplace_back(lights[i].position, 1 / (lights[i].range * lights[i].range));
     colors_.push_back(lights[i].color * share);
   }
@@ -39,8 +43,8 @@ void Lighting::Bind(Shader& shader) const {
   shader.Set("uAmbient", Vec3(air.ambient));
   shader.Set("uRim", Vec3(air.rim));
   shader.Set("uFog", air.fog);
-  shader.Set("uFogSpan",
-             Vec4(list_.view.focus.x, list_.view.focus.z, air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 0.01f)));
+  shader.Set("uFogSpan", Vec4(list_.view.focus.x, list_.view.focus.z, air.fogStart,
+                              1 / std::max(air.fogEnd - air.fogStart, 0.01f)));
   const int count = static_cast<int>(places_.size());
   shader.Set("uLightCount", count);
   if (count == 0) return;

@@ -35,9 +35,8 @@ void Marker::Show(DrawList& list) const {
   filled.a *= color.a;
   for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 point = sign * (half + kEdgeRoom);
-    list.markers.vertices.insert(
-        list.markers.vertices.end(),
-        {Vec4(center + across * point.x + along * point.y, 1), Vec4(point, half), style, filling, color, filled});
+    list.markers.vertices.insert(list.markers.vertices.end(), {Vec4(center + across * point.x + along * point.y, 1),
+                                                               Vec4(point, half), style, filling, color, filled});
   }
   list.markers.CloseFan(4);
 }

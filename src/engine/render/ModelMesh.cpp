@@ -21,7 +21,8 @@ std::vector<ShapeFace> Jittered(const std::vector<ShapeFace>& faces, float jitte
   };
   std::vector<ShapeFace> triangles;
   for (const ShapeFace& face : faces) {
-    for (std::size_t i = 2; i < face.size(); ++i) triangles.push_back({push(face[0]), push(face[i - 1]), push(face[i])});
+    for (std::size_t i = 2; i < face.size(); ++i)
+      triangles.push_back({push(face[0]), push(face[i - 1]), push(face[i])});
   }
   return triangles;
 }

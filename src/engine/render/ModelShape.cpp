@@ -46,11 +46,11 @@ class Words {
 
   float Number() { return Numbers(1, 1)[0]; }
 
-  // Three numbers, or one that is multiplied by `axes`.
-  Vec3 Vector(std::optional<Vec3> axes = std::nullopt) {
-    const std::vector<float> numbers = Numbers(axes ? 1 : 3, 3);
+  // Three numbers; or, given `axes`, one that multiplies them.
+  Vec3 Vector(const Vec3& axes = Vec3(0)) {
+    const std::vector<float> numbers = Numbers(axes == Vec3(0) ? 3 : 1, 3);
     if (numbers.size() == 2) FailCount();
-    return numbers.size() == 1 ? *axes * numbers[0] : Vec3(numbers[0], numbers[1], numbers[2]);
+    return numbers.size() == 1 ? axes * numbers[0] : Vec3(numbers[0], numbers[1], numbers[2]);
   }
 
   int Count(float number, int least, int most) const {

@@ -1,9 +1,10 @@
 #include "engine/render/Painter.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/GroundChunk.h"
 #include "engine/render/ModelMesh.h"
 #include "engine/render/SpriteSheet.h"
-#include <GLES3/gl3.h>
 
 namespace engine {
 namespace {

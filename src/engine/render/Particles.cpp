@@ -1,14 +1,15 @@
 #include "engine/render/Particles.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/render/DrawList.h"
-#include <glm/gtc/constants.hpp>
 
 namespace engine {
 namespace {
 
-constexpr int kMostAlive = 400;        // of the burst, and of the stream
+constexpr int kMostAlive = 400;         // of the burst, and of the stream
 constexpr float kSparkSeconds = 0.04f;  // a spark is as long as its way in this time
 
 // A direction between two angles from +Z.
@@ -50,7 +51,8 @@ void Particles::OnFrame() {
 
 void Particles::Show(DrawList& list) const {
   const float longest = std::max(life.x, life.y);
-  const float reach = radius + glm::length(box) + (speed.y + std::abs(gravity) * longest / 2) * longest + size.y * (1 + endSize);
+  const float reach =
+      radius + glm::length(box) + (speed.y + std::abs(gravity) * longest / 2) * longest + size.y * (1 + endSize);
   if (!leaveBehind && !list.view.frustum.Meets(Position(), reach * WidthScale(Owner().WorldMatrix()))) return;
 
   const double age = Age();
@@ -62,7 +64,8 @@ void Particles::Show(DrawList& list) const {
 
   const double end = std::min({age, stopAge_.value_or(age), duration > 0 ? duration : age});
   const auto last = static_cast<std::int64_t>(std::floor(end * rate));
-  const auto oldest = static_cast<std::int64_t>(std::ceil((prewarm ? age - longest : std::max(0.0, age - longest)) * rate));
+  const auto oldest =
+      static_cast<std::int64_t>(std::ceil((prewarm ? age - longest : std::max(0.0, age - longest)) * rate));
   for (std::int64_t number = std::max(oldest, last - kMostAlive + 1); number <= last; ++number) {
     const Vec3 origin = number >= 0 && number < born_ ? birthplaces_[number % kMostAlive] : Position();
     ShowParticle(list, number, static_cast<float>(age - static_cast<double>(number) / rate), origin);

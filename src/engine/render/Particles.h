@@ -33,7 +33,7 @@ class Particles : public Visual {
   Vec3 box{0};       // and this box
   Vec3 direction = kUp;
   float spread = 180;  // most degrees from the direction
-  float hollow = 0;  // least; with both at 90 they fly out in a ring
+  float hollow = 0;    // least; with both at 90 they fly out in a ring
   Vec2 speed{2};
   float gravity = 0;  // below 0 they rise
   float drag = 0;     // how fast the first speed dies away, a second

@@ -1,8 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/World.h"
-#include <GLES3/gl3.h>
 
 namespace engine {
 namespace {

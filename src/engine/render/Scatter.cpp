@@ -26,7 +26,8 @@ Bounds BoundsOf(const std::vector<Vec2>& points) {
 }  // namespace
 
 void Scatter::Describe(Schema<Scatter>& schema) {
-  FIELDS(schema, models, inside, outside, along, spacing, depth, margin, clump, scale, turn, color, seed, ground, avoid);
+  FIELDS(schema, models, inside, outside, along, spacing, depth, margin, clump, scale, turn, color, seed, ground,
+         avoid);
 }
 
 void Scatter::OnBound() {
@@ -49,7 +50,8 @@ void Scatter::Show(DrawList& list) const {
     Generator random(seed);
     along.size() >= 2 ? FollowLine(random) : FillArea(random);
   }
-  for (const Prop& prop : props_) list.AddProp(*prop.model, prop.matrix, prop.bounds, Color(Vec3(color) * prop.shade, 1));
+  for (const Prop& prop : props_)
+    list.AddProp(*prop.model, prop.matrix, prop.bounds, Color(Vec3(color) * prop.shade, 1));
 }
 
 void Scatter::FillArea(Generator& random) const {

@@ -51,7 +51,8 @@ Faces Box(const Vec3& size, float wantedBevel) {
         faces.push_back(
             {corner(a, b, -1, axis), corner(a, b, 1, axis), corner(a, b, 1, second), corner(a, b, -1, second)});
         if (axis > 0) continue;
-        for (const float c : {-1.0f, 1.0f}) faces.push_back({corner(a, b, c, 0), corner(a, b, c, 1), corner(a, b, c, 2)});
+        for (const float c : {-1.0f, 1.0f})
+          faces.push_back({corner(a, b, c, 0), corner(a, b, c, 1), corner(a, b, c, 2)});
       }
     }
   }

@@ -20,7 +20,8 @@ float Opacity(int cell, const Vec2& point) {
     case ParticleShape::Ring: return Below(radius, 0.88f, 0.95f) * (1 - Below(radius, 0.66f, 0.88f));
     case ParticleShape::Star: return Below(std::sqrt(folded.x) + std::sqrt(folded.y), 0.85f, 1.08f);
     case ParticleShape::Square: return Below(std::max(folded.x, folded.y), 0.8f, 0.88f);
-    case ParticleShape::Puff: return Below(radius - 0.14f * std::abs(std::sin(std::atan2(point.y, point.x) * 2.5f)), 0.55f, 0.8f);
+    case ParticleShape::Puff:
+      return Below(radius - 0.14f * std::abs(std::sin(std::atan2(point.y, point.x) * 2.5f)), 0.55f, 0.8f);
     case ParticleShape::Spark: return Below(folded.x * 1.4f + folded.y, 0.45f, 0.95f);
   }
   return Below(radius, 0.4f, 0.97f);
