@@ -17,8 +17,9 @@ namespace {
 constexpr float kGameDistance = 26;
 constexpr float kGameFieldOfView = 45;
 constexpr float kCloseFieldOfView = 22;
-constexpr float kGap = 1.25f;  // between subjects, as a multiple of the widest
-constexpr float kFrameRoom = 1.08f;
+constexpr float kGap = 0.15f;  // between subjects, as a share of the widest
+constexpr float kRowRoom = 1.3f;
+constexpr float kFrameRoom = 1.03f;
 constexpr Bounds kEffectBounds{{-2, 0, -2}, {2, 2, 2}};  // for what has no model
 
 struct Angles {
@@ -57,6 +58,29 @@ int TrianglesOf(const Object& object) {
   return triangles;
 }
 
+// Centres the row on X, in front of `back`. Returns its front edge.
+float SetOutRow(std::span<const Ref<Object>> row, float back) {
+  Vec3 largest(0);
+  float width = 0;
+  for (const Object* subject : row) {
+    largest = glm::max(largest, BoundsOf(*subject).Size());
+    width += BoundsOf(*subject).Size().x;
+  }
+  const float gap = largest.x * kGap;
+  // A row stands clear of the one behind it by its own height, so as not to hide it.
+  const float front = back - largest.z - (back < 0 ? largest.y * kRowRoom + gap : 0);
+  float left = -(width + gap * static_cast<float>(row.size() - 1)) / 2;
+  for (Object* subject : row) {
+    const Bounds bounds = BoundsOf(*subject);
+    // What is held in a hand has its origin in the middle, and would lie half buried.
+    const float lift = -bounds.min.y > bounds.Size().y / 4 ? -bounds.min.y : 0;
+    subject->SetPosition(subject->Position() +
+                         Vec3(left - bounds.min.x, lift, front + largest.z / 2 - bounds.Center().z));
+    left += bounds.Size().x + gap;
+  }
+  return front;
+}
+
 Picture SideBySide(const std::vector<Picture>& frames) {
   const IVec2 size = frames.front().size;
   const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * 4;
@@ -92,30 +116,24 @@ Object& Showroom::Make(const std::string& subject) const {
 }
 
 void Showroom::SetOut() {
-  Vec3 cell(0);
   for (const std::string& name : options_.subjects) {
     Object& subject = *subjects_.emplace_back(&Make(name));
     const Vec3 size = BoundsOf(subject).Size();
     fmt::print("{}: {} triangles, {:.2f} x {:.2f} x {:.2f}\n", name, TrianglesOf(subject), size.x, size.y, size.z);
     const float usualTurn = subject.GetBelow<Ground>() ? 0 : AnglesOf(options_.view).turn;
     subject.SetRotation(AroundY(options_.turn.value_or(usualTurn)) * subject.Rotation());
-    cell = glm::max(cell, BoundsOf(subject).Size() * kGap);
   }
-  cell.z += cell.y;  // so that a row does not hide the one behind it
-
-  const int count = static_cast<int>(subjects_.size());
-  const int columns = options_.columns > 0 ? options_.columns
-                      : count <= 4         ? count
-                                           : static_cast<int>(std::sqrt(count * 2));
-  const Vec3 middle = Vec3(std::min(columns, count) - 1, 0, -((count - 1) / columns)) * 0.5f;
-  for (int i = 0; i < count; ++i) {
-    Object& subject = *subjects_[i];
-    const float sunk = subject.GetBelow<Ground>() ? 0 : std::max(0.0f, -BoundsOf(subject).min.y);
-    // What is held in a hand has its origin in the middle, and would lie half buried.
-    const float lift = sunk > BoundsOf(subject).Size().y / 4 ? sunk : 0;
-    subject.SetPosition(subject.Position() + (Vec3(i % columns, 0, -(i / columns)) - middle) * cell + kUp * lift);
-    bounds_.push_back(BoundsOf(subject));
+  const std::size_t count = subjects_.size();
+  if (count > 1 || !subjects_[0]->GetBelow<Ground>()) {
+    const std::size_t usualColumns = count <= 4 ? count : static_cast<std::size_t>(std::sqrt(count * 2));
+    const std::size_t columns = options_.columns > 0 ? options_.columns : usualColumns;
+    float back = 0;
+    for (std::size_t first = 0; first < count; first += columns) {
+      back = SetOutRow(std::span(subjects_).subspan(first, std::min(columns, count - first)), back);
+    }
+    for (Object* subject : subjects_) subject->SetPosition(subject->Position() - kForward * (back / 2));
   }
+  for (const Object* subject : subjects_) bounds_.push_back(BoundsOf(*subject));
 }
 
 void Showroom::PlaceCamera() {
@@ -184,6 +202,6 @@ Picture Showroom::Shoot() {
 
 double Showroom::MillisecondsToDraw(int pictures) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < pictures; ++i) Use<Renderer>().Capture();
+  for (int i = 0; i < pictures; ++i) Use<Renderer>().DrawAndWait();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / pictures;
 }

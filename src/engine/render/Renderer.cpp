@@ -26,10 +26,11 @@ void RestoreDefaults() {
 Picture ReadPixels(IVec2 size) {
   Picture picture{size};
   const std::ptrdiff_t stride = std::ptrdiff_t{size.x} * 4;
-  std::vector<std::uint8_t> bottomUp(stride * size.y);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  for (auto row = bottomUp.end(); row != bottomUp.begin(); row -= stride) {
-    picture.pixels.insert(picture.pixels.end(), row - stride, row);
+  picture.pixels.resize(stride * size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    const auto row = picture.pixels.begin() + y * stride;
+    std::swap_ranges(row, row + stride, picture.pixels.end() - (y + 1) * stride);
   }
   return picture;
 }
@@ -66,6 +67,11 @@ void Renderer::Draw() {
   }
   RestoreDefaults();
   for (Overlay* overlay : overlays_) overlay->DrawOnScreen(size, stats_);
+}
+
+void Renderer::DrawAndWait() {
+  Draw();
+  glFinish();
 }
 
 Picture Renderer::Capture() {

@@ -36,6 +36,7 @@ class Renderer : public System {
   void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }  // a system, so it lasts as long as this does
 
   void Draw();
+  void DrawAndWait();                      // until the device has done it all, for timing
   Picture Capture();                       // draws, and reads the screen back
   Picture Capture(Camera& pictureCamera);  // films, and reads that picture back
   const DrawStats& LastStats() const { return stats_; }
