@@ -1,3 +1,9 @@
 #include "core/Register.h"
 
-void RegisterCore() {}
+#include "core/ui/AlphaButton.h"
+#include "core/ui/ButtonMovement.h"
+
+void RegisterCore() {
+  Register<AlphaButton>();
+  Register<ButtonMovement>();
+}

@@ -24,7 +24,7 @@ class Canvas : public Rect {
   void OnBound() override;
   void OnEnable() override;
 
-  void FitScreen() { Place(); }
+  void FitScreen();
 
   int order = 0;  // a higher canvas lies over a lower one
 

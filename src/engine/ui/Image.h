@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Widget.h"
@@ -33,7 +35,8 @@ class Image : public Graphic {
   float minimumTapAlpha = 0;  // also applies to a Button on the same object
 
  private:
-  Region Shown() const;
+  Region Shown(bool sliced) const;
+  void DrawCut(UiBatch& batch, std::span<const HalfPlane> cuts) const;
 };
 
 }  // namespace engine

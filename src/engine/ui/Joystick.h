@@ -11,6 +11,7 @@ class Joystick : public Control {
  public:
   static void Describe(Schema<Joystick>& schema);
 
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void Press(Vec2 point) override;
@@ -29,7 +30,10 @@ class Joystick : public Control {
   float deadZone = 0.08f;  // of the radius
 
  private:
+  void Show(bool inUse);
+
   std::optional<Vec2> origin_;  // where the finger went down
+  Vec2 home_{0};                // where the ring is when the keys push it
   Vec2 fingerPush_{0};
   Vec2 direction_{0};
 };

@@ -25,4 +25,10 @@ struct Region {
   bool operator==(const Region&) const = default;
 };
 
+// The side of a line that its normal points to.
+struct HalfPlane {
+  Vec2 point;
+  Vec2 normal;
+};
+
 }  // namespace engine

@@ -22,6 +22,14 @@ class Stack : public Widget {
   float padding = 0;
   Rect::Anchor align = Rect::Anchor::Center;  // of the block in the rectangle
   bool fit = false;                           // the rectangle takes the block's size
+
+ private:
+  void GatherItems();
+  Region PlaceBlock(Vec2 size);
+  void ArrangeLine(int axis);
+  void ArrangeGrid();
+
+  std::vector<Rect*> items_;  // only during Arrange; a member so as not to allocate every frame
 };
 
 }  // namespace engine

@@ -33,6 +33,9 @@ class Text : public Graphic {
   bool showsCaret = false;
 
  private:
+  void DrawOutlines(UiBatch& batch, const TextLayout& layout, float drop) const;
+  void DrawLetters(UiBatch& batch, const TextLayout& layout) const;
+
   mutable std::shared_ptr<const TextLayout> layout_;
 };
 

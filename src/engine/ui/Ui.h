@@ -22,6 +22,9 @@ struct Reach {
   explicit operator bool() const { return outcome == Outcome::Reached; }
 };
 
+// By their order, then by their place in the scene.
+bool DrawnBefore(const Canvas* a, const Canvas* b);
+
 // Hands the frame's input to the controls, keeps the layout up to date, and answers questions about what is on show.
 class Ui : public System {
  public:
@@ -51,13 +54,15 @@ class Ui : public System {
   void Join(Joystick& joystick) { joystick_ = &joystick; }
 
  private:
+  void FitScreen();
   void ReadInput();
   void Handle(const PlatformEvent& event);
   void PointerDown();
   void PointerMove();
   void EndPress(bool tapped);
   Control* ControlAt(Vec2 point);
-  void LayOut();
+  void Wheel(float notches);
+  void Type(const PlatformEvent& event);
 
   Vec2 pointer_{0};  // canvas units
   Vec2 pressedAt_{0};
