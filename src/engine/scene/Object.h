@@ -114,6 +114,9 @@ class Object final : public Entity {
   // Differs from its last reading whenever the place in the world may have changed.
   std::uint32_t PlaceVersion() const { return Placed().version; }
 
+  // From now on its components get OnMoved.
+  void AnnounceMoves() { announcesMoves_ = true; }
+
  private:
   friend class Component;
   friend class RoutineRunner;
@@ -163,6 +166,7 @@ class Object final : public Entity {
   Vec3 localScale_{1};
   mutable WorldPlace place_;
   mutable bool moved_ = true;
+  bool announcesMoves_ = false;
 
   bool activeSelf_ = true;
   bool active_ = false;
