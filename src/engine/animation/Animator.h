@@ -35,7 +35,9 @@ class Animator : public Component {
   // For previews: shows the state at that many seconds, calls no events and switches the component off.
   void ShowAt(std::string_view state, float seconds);
 
-  void Advance();  // the engine calls it once a frame
+  // The engine calls these once a frame, before and after the rigs.
+  void Advance();
+  void CallEvents();
 
   Asset<Controller> controller;  // set in content only
   bool unscaled = false;         // runs on real time
@@ -54,16 +56,18 @@ class Animator : public Component {
   void Reset();
   int StateNamed(std::string_view name) const;
   float* Parameter(std::string_view name, Controller::Parameter::Kind kind);
+  float Seconds() const;
   void Enter(int state, float fadeSeconds);
   bool IsOpen(const Controller::Transition& transition, const Layer& layer) const;
   const Controller::Transition* ChooseTransition(std::size_t layer) const;
   void TakeTransitions();
-  void RunClip(Layer& layer, float seconds);
+  void SampleClip(const Layer& layer);
 
   Pose pose_;
   std::vector<BoundState> states_;
   std::vector<Layer> layers_;
   std::vector<float> parameters_;
+  std::vector<int> usedTriggers_;
 };
 
 }  // namespace engine

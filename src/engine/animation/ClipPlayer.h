@@ -18,7 +18,9 @@ class ClipPlayer : public Component {
   void Stop();
   bool IsPlaying() const { return playing_; }
 
-  void Advance();  // the engine calls it once a frame
+  // The engine calls these once a frame, before and after the rigs.
+  void Advance();
+  void CallEvents();
 
   Asset<Clip> clip;  // set in content only
   bool playOnEnable = true;

@@ -41,6 +41,7 @@ class Curve {
   void FindSlopes(bool loop);
 
   std::vector<Key> keys_;
+  float loopLength_ = 0;  // seconds; 0 unless it loops
   bool isSwitch_ = false;
 };
 

@@ -19,10 +19,12 @@ class Playhead {
  public:
   void Rewind();
 
-  // Stops short when an event rewinds it.
-  void Advance(const Clip& clip, const std::vector<BoundEvent>& events, float seconds);
+  void Advance(float seconds) { seconds_ += std::max(seconds, 0.0f); }
+  float TimeIn(const Clip& clip) const;
 
-  float Seconds() const { return seconds_; }
+  // Those passed since the last call. Stops short when one of them rewinds it.
+  void CallEvents(const Clip& clip, const std::vector<BoundEvent>& events);
+
   bool HasEnded() const { return ended_; }  // at least once
   bool OwesEvents(const std::vector<BoundEvent>& events) const { return !ended_ && nextEvent_ < events.size(); }
 

@@ -13,7 +13,7 @@ class Rig : public Component {
 
   // The engine calls these before and after the clips.
   void Release();
-  void Apply();
+  void Advance();
 
   void OnDisable() override;
 

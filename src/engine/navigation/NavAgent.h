@@ -24,7 +24,7 @@ class NavAgent : public Component {
   void SetDestination(const Vec3& point);
   Vec3 Destination() const;  // where it stands, when it has none
 
-  // Along the path. 0 without one, and when it has come up against someone who stands on the destination.
+  // Along the path. 0 without one, and when it can get no nearer: someone stands there, or a door has held it up.
   float RemainingDistance() const;
   bool IsPathPending() const;
   bool IsOnMesh() const;

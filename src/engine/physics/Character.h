@@ -8,11 +8,14 @@ namespace engine {
 // Setting the object's position teleports it.
 class Character : public CapsuleCollider {
  public:
+  void OnEnable() override;
+
   // Moves for one frame at that many units a second along the ground. Call it standing still too: falling and getting
   // out of what has closed around it happen here.
   void Walk(const Vec3& velocity);
 
  private:
+  void Slide(Vec3 motion);
   void GetClear();
   void Fall();
 

@@ -46,6 +46,10 @@ class Collider : public Component {
   // The point of the shape nearest to `point`, which is `point` itself inside. Works while switched off too.
   Vec3 ClosestPoint(const Vec3& point) const;
 
+  // A sweep begins where the collider is at the first fixed step or end of frame after it was switched on. Call this
+  // to begin it now: after a teleport, or for a shot that is placed and then moves within one frame.
+  void SweepFromHere();
+
   std::vector<Footprint> Footprints() const;  // one for each part
   virtual std::vector<ColliderPart> Parts(const Vec3& scale) const = 0;
 
@@ -57,8 +61,6 @@ class Collider : public Component {
   ColliderProxy& Proxy() const { return *proxy_; }
 
  private:
-  friend class Dynamics;
-
   Vec3 center_{0};
   std::unique_ptr<ColliderProxy> proxy_;
 };
@@ -92,13 +94,12 @@ class CapsuleCollider : public Collider {
  public:
   static void Describe(Schema<CapsuleCollider>& schema);
 
-  float Radius() const { return radius_; }
-  float Height() const { return height_; }  // caps included
+  float WorldRadius() const;
   std::vector<ColliderPart> Parts(const Vec3& scale) const override;
 
  private:
   float radius_ = 0.5f;
-  float height_ = 2;
+  float height_ = 2;  // caps included
 };
 
 // A wall that stands on its object's ground plane, centred on a line of [x, z] points.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/physics/Character.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/Dynamics.h"
+
+namespace engine {
+
+// For the engine's own use; game code asks Physics.
+class PhysicsSystem : public System {
+ public:
+  void Run(Phase phase) override {
+    if (phase == Phase::Physics) {
+      dynamics.Step(collisions, *settings);
+      contacts.Step(collisions, *settings);
+    } else if (phase == Phase::Effects) {
+      collisions.BeginNewSweeps();
+    }
+  }
+
+  const Asset<PhysicsSettings> settings = LoadAsset<PhysicsSettings>("Physics");
+  CollisionWorld collisions;
+  Contacts contacts;
+  Dynamics dynamics;
+  Roster<Character> characters;
+};
+
+}  // namespace engine
