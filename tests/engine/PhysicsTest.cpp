@@ -84,7 +84,7 @@ TEST_F(PhysicsTest, SwitchingOffOrDestroyingOneSideEndsTheContact) {
   zone.Destroy();
   Step(2);
   EXPECT_THAT(Heard(coin), ElementsAre("enter Walker", "exit Walker"));
-  EXPECT_THAT(Heard(walker), ElementsAre("enter Coin", "exit Coin", "enter Zone", "stay Zone", "exit Zone"));
+  EXPECT_THAT(Heard(walker), ElementsAre("enter Coin", "exit Coin", "enter Zone", "exit Zone"));
 }
 
 TEST_F(PhysicsTest, ASweptShotMeetsTheNearestFirstAndIsNotSweptToANewStart) {

@@ -3,6 +3,10 @@
 namespace engine {
 
 Blocker::Clearance Blocker::From(const Vec3& point, float pointRadius) const {
+  if (halfSize == Vec2(0) && point != center) {
+    const float distance = glm::distance(point, center);
+    return {distance - radius - pointRadius, (point - center) / distance};
+  }
   const Vec3 forward(-right.z, 0, right.x);
   const Vec2 local(glm::dot(point - center, right), glm::dot(point - center, forward));
   const Vec2 beyond = glm::abs(local) - halfSize;

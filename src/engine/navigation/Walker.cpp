@@ -74,7 +74,7 @@ void Walker::Walk(Blockers nearby, float seconds) {
   for (int step = 0; step < kMostSteps; ++step) {
     const float length = std::min({left, kLongestStep, glm::length(leg.toCorner)});
     const Vec3 stride = length > 0 ? SteerAround(Normalized(leg.toCorner), leg.remaining) * length : Vec3(0);
-    Step(stride + std::exchange(push, Vec3(0)));
+    Step(stride, std::exchange(push, Vec3(0)));
     left -= length;
     if (length <= 0 || left <= kTolerance) break;
     LookAround(nearby);
@@ -112,6 +112,7 @@ float Walker::Pace(float remaining, float seconds) {
 }
 
 // Keeping to one side takes it round a whole row of blockers, where choosing anew at each would trap it between two.
+// Not so with agents: two who each kept to a side of the other would dance off together.
 Vec3 Walker::SteerAround(Vec3 direction, float remaining) {
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& [blocker, clearance] : neighbours_) {
@@ -119,9 +120,13 @@ Vec3 Walker::SteerAround(Vec3 direction, float remaining) {
         continue;
       if (IsWide(*blocker) || blocker->From(route.End(), Radius()).gap < 0) continue;
       const Vec3 tangent(-clearance.normal.z, 0, clearance.normal.x);
-      if (sideSecondsLeft_ <= 0) side_ = glm::dot(direction, tangent) >= 0 ? 1 : -1;
-      sideSecondsLeft_ = kSideSeconds;
-      direction = Normalized(glm::mix(tangent * side_, direction, Clamp01(clearance.gap / kSteeringGap)));
+      float side = glm::dot(direction, tangent) >= 0 ? 1 : -1;
+      if (!blocker->isAgent) {
+        if (sideSecondsLeft_ > 0) side = side_;
+        side_ = side;
+        sideSecondsLeft_ = kSideSeconds;
+      }
+      direction = Normalized(glm::mix(tangent * side, direction, Clamp01(clearance.gap / kSteeringGap)));
     }
   }
   return direction;
@@ -135,15 +140,20 @@ Vec3 Walker::PushApart(float seconds) const {
   return Normalized(push) * std::min({glm::length(push), kPushSpeed * seconds, kSteeringGap});
 }
 
-void Walker::Step(Vec3 motion) {
+// Other agents hold back its stride but not the push, so that those who have landed in a heap can shuffle out of it.
+void Walker::Step(const Vec3& stride, const Vec3& push) {
+  Vec3 motion = stride;
   const auto intrusion = [&motion](const Blocker::Clearance& clearance) {
     return -glm::dot(motion, clearance.normal) - std::max(clearance.gap, 0.0f);
   };
-  for (const auto& [blocker, clearance] : neighbours_) {
-    // Agents that have landed in a heap must be able to shuffle out of it.
-    if (!blocker->isAgent || clearance.gap > -kSteeringGap)
-      motion += clearance.normal * std::max(intrusion(clearance), 0.0f);
-  }
+  const auto slideAlong = [&](bool agents) {
+    for (const auto& [blocker, clearance] : neighbours_) {
+      if (blocker->isAgent == agents) motion += clearance.normal * std::max(intrusion(clearance), 0.0f);
+    }
+  };
+  slideAlong(/*agents=*/true);
+  motion += push;
+  slideAlong(/*agents=*/false);
   if (motion == Vec3(0)) return;
   const Vec3 start = route.Position();
   route.MoveTo(start + motion);

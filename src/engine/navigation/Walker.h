@@ -41,7 +41,7 @@ class Walker {
   float Pace(float remaining, float seconds);
   Vec3 SteerAround(Vec3 direction, float remaining);
   Vec3 PushApart(float seconds) const;
-  void Step(Vec3 motion);
+  void Step(const Vec3& stride, const Vec3& push);
   void NoteProgress(float wanted, float made, float seconds);
   void MoveObject(bool turn, float seconds);
 

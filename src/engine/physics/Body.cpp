@@ -7,7 +7,10 @@ namespace engine {
 
 void Body::Describe(Schema<Body>& schema) { FIELDS(schema, mass, gravity, kinematic); }
 
-void Body::OnEnable() { Use<PhysicsSystem>().dynamics.bodies.Join(this); }
+void Body::OnEnable() {
+  Use<PhysicsSystem>().Wake();
+  Use<PhysicsSystem>().dynamics.bodies.Join(this);
+}
 
 void Body::AddForce(const Vec3& force) { AddImpulse(force * Time::kFixedStep); }
 

@@ -38,6 +38,7 @@ Collider::~Collider() {
 
 void Collider::OnEnable() {
   Owner().AnnounceMoves();
+  Use<PhysicsSystem>().Wake();
   Use<PhysicsSystem>().collisions.Add(*proxy_);
 }
 

@@ -4,6 +4,9 @@ namespace engine {
 namespace {
 
 constexpr float kLeafSlack = 0.5f;  // units that a piece may move before its tree has to change
+constexpr int kSmallTree = 16;      // leaves
+constexpr int kPairedLeaves = 4;    // groups this small are built by trying every pairing
+constexpr int kMovesPerLeaf = 8;    // between rebuilds
 
 const Piece* PieceAt(const btDbvtNode* leaf) { return static_cast<const Piece*>(leaf->data); }
 
@@ -48,6 +51,17 @@ void CollisionWorld::CatchUp() {
   queue_.clear();
 }
 
+// A tree that has grown leaf by leaf is lopsided. Bullet's running repair goes by addresses, so it would not replay.
+void CollisionWorld::RebuildWornTrees() {
+  for (int layer = 0; layer < PhysicsSettings::kLayers; ++layer) {
+    const int leaves = trees_[layer].m_leaves;
+    const bool worn = leaves > 2 * wear_[layer].leaves || wear_[layer].moves > kMovesPerLeaf * leaves;
+    if (leaves < kSmallTree || !worn) continue;
+    trees_[layer].optimizeTopDown(kPairedLeaves);
+    wear_[layer] = {leaves, 0};
+  }
+}
+
 void CollisionWorld::RemoveLeaves(ColliderProxy& proxy) {
   for (Piece& piece : proxy.pieces) {
     if (piece.leaf) trees_[proxy.layer].remove(std::exchange(piece.leaf, nullptr));
@@ -74,7 +88,7 @@ void CollisionWorld::Place(ColliderProxy& proxy) {
     piece.bounds = BoundsOf(piece.convex, -proxy.Travel());
     btDbvtVolume roomy = piece.bounds;
     if (piece.leaf) {
-      tree.update(piece.leaf, roomy, ToBullet(proxy.Travel() * 2.0f), kLeafSlack);
+      if (tree.update(piece.leaf, roomy, ToBullet(proxy.Travel() * 2.0f), kLeafSlack)) ++wear_[proxy.layer].moves;
     } else {
       piece.leaf = tree.insert(roomy, &piece);
     }
@@ -103,6 +117,7 @@ CollisionWorld::Pieces CollisionWorld::Along(const Vec3& from, const Vec3& to, L
 
 std::vector<CollisionWorld::PiecePair> CollisionWorld::Pairs(const PhysicsSettings& settings) {
   CatchUp();
+  RebuildWornTrees();
   PairCollector collector;
   for (int a = 0; a < PhysicsSettings::kLayers; ++a) {
     for (int b = a; b < PhysicsSettings::kLayers && !trees_[a].empty(); ++b) {

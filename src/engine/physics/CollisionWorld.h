@@ -30,10 +30,18 @@ class CollisionWorld {
   void RestartSweeps();
 
  private:
+  // How far a tree has come from when it was last built whole.
+  struct Wear {
+    int leaves = 0;
+    int moves = 0;
+  };
+
+  void RebuildWornTrees();
   void Place(ColliderProxy& proxy);
   void RemoveLeaves(ColliderProxy& proxy);
 
   std::array<btDbvt, PhysicsSettings::kLayers> trees_;
+  std::array<Wear, PhysicsSettings::kLayers> wear_;
   std::vector<ColliderProxy*> queue_;
   std::vector<ColliderProxy*> swept_;
   std::uint64_t lastSerial_ = 0;

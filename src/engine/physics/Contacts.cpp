@@ -6,6 +6,7 @@ namespace {
 using ContactHook = void (Component::*)(Collider&);
 
 void Tell(Collider& own, ContactHook hook, Collider& other) {
+  if (own.Owner().IsDoomed()) return;
   const auto& components = own.Owner().Components();
   // By index, since a hook may add a component.
   for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
@@ -77,7 +78,7 @@ void Contacts::Announce(const Touching& touching) {
   Collider& b = *touching.b->collider;
   // An earlier contact of this step may have switched one off, or a pool may have sent it out again since.
   const bool reused = touching.activations != touching.a->activations + touching.b->activations;
-  if (!a.IsRunning() || !b.IsRunning() || reused) return;
+  if (!a.IsRunning() || !b.IsRunning() || reused || a.Owner().IsDoomed() || b.Owner().IsDoomed()) return;
 
   const bool isNew = open_.try_emplace(touching.key, Contact{&a, &b}).second;
   const ContactHook hook = isNew ? &Component::OnContactEnter : &Component::OnContactStay;

@@ -13,6 +13,21 @@ constexpr float kTolerance = 0.002f;      // units
 constexpr float kGrazing = 0.002f;        // the sine of an approach too shallow to count
 constexpr int kMostAdvances = 16;
 
+// Rays and shots are spheres, and most of what is asked. Every core here is a box, if only a line or a point of one, so
+// its nearest point to a sphere needs no search.
+std::optional<Gap> GapFromSphere(const Convex& sphere, const Convex& other) {
+  const auto& shape = static_cast<const btConvexInternalShape&>(*other.shape);
+  Vec3 core = FromBullet(shape.getImplicitShapeDimensions());
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE)
+    core *= shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE ? kUp : Vec3(0);
+  const Vec3 local = FromBullet(other.place.invXform(sphere.place.getOrigin()));
+  const Vec3 way = local - glm::clamp(local, -core, core);
+  const float distance = glm::length(way);
+  if (distance == 0) return std::nullopt;
+  return Gap{distance - sphere.shape->getMargin() - shape.getMargin(),
+             FromBullet(other.place.getBasis() * ToBullet(way / distance))};
+}
+
 }  // namespace
 
 std::shared_ptr<btConvexShape> MakeShape(const ColliderPart& part) {
@@ -37,6 +52,11 @@ Convex PointAt(const Vec3& point) {
 }
 
 std::optional<Gap> GapBetween(const Convex& a, const Convex& b) {
+  if (a.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) return GapFromSphere(a, b);
+  if (b.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    const std::optional<Gap> gap = GapFromSphere(b, a);
+    return gap ? std::optional(Gap{gap->width, -gap->normal}) : std::nullopt;
+  }
   // Measured around the origin: far down a stage a float is too coarse for a good normal.
   const btTransform placeOfA(a.place.getBasis());
   const btTransform placeOfB(b.place.getBasis(), b.place.getOrigin() - a.place.getOrigin());

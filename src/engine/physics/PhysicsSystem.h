@@ -10,7 +10,7 @@ namespace engine {
 class PhysicsSystem : public System {
  public:
   void Run(Phase phase) override {
-    if (phase == Phase::Physics) {
+    if (phase == Phase::Physics && settings) {
       dynamics.Step(collisions, *settings);
       contacts.Step(collisions, *settings);
     } else if (phase == Phase::Effects) {
@@ -18,7 +18,12 @@ class PhysicsSystem : public System {
     }
   }
 
-  const Asset<PhysicsSettings> settings = LoadAsset<PhysicsSettings>("Physics");
+  // Called by the first collider or body: a world without any reads no settings and takes no steps.
+  void Wake() {
+    if (!settings) settings = LoadAsset<PhysicsSettings>("Physics");
+  }
+
+  Asset<PhysicsSettings> settings;
   CollisionWorld collisions;
   Contacts contacts;
   Dynamics dynamics;

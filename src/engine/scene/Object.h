@@ -29,6 +29,7 @@ class Object final : public Entity {
 
   // Takes effect at the end of the frame; until then the object gets no further hooks.
   void Destroy();
+  bool IsDoomed() const { return doomed_; }
 
   // The object moves to the top level and outlives scene changes.
   void KeepAcrossScenes();
