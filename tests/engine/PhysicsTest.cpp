@@ -138,6 +138,19 @@ TEST_F(PhysicsTest, ACharacterFallsSlidesAlongAWallAndStopsInItsCorner) {
   EXPECT_THAT(walker.Position(), IsNear(Vec3(1.38f, 0, 209.38f), 0.03f));
 }
 
+TEST_F(PhysicsTest, ACharacterNeverSnagsOnALongSlantedWallOrItsSeams) {
+  Put("Wall", "{layer: Env, WallCollider: {points: [[1.2, 100], [13.2, 160], [15.2, 170], [25.2, 220]]}}");
+  Character& walker = PutWalker({0.3f, 0, 101});
+  const Vec3 velocity(8, 0, 6);
+  const float along = glm::dot(velocity, Normalized({1, 0, 5})) * Time::kFixedStep;
+  Walk(walker, velocity, 10);
+  for (int frame = 0; frame < 900; ++frame) {
+    const Vec3 before = walker.Position();
+    Walk(walker, velocity, 1);
+    ASSERT_NEAR(glm::distance(before, walker.Position()), along, along / 4) << "at z = " << before.z;
+  }
+}
+
 TEST_F(PhysicsTest, ACharacterClimbsNothingAndIsNotShovedThroughAWall) {
   Put("Kerb", "{layer: Env, position: [0, 0.15, 2], BoxCollider: [10, 0.3, 0.2]}");
   Character& walker = PutWalker({0, 0, 0});
