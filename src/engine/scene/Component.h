@@ -40,6 +40,10 @@ class Component : public Entity {
   virtual void OnContactStay(Collider& /*other*/) {}
   virtual void OnContactExit(Collider& /*other*/) {}
 
+  // After Object::AnnounceMoves: the place in the world has changed since it was last read. Only for taking note; the
+  // new place cannot be read yet.
+  virtual void OnMoved() {}
+
   Object& Owner() const { return *object_; }
   const ComponentType& Type() const { return *type_; }
   Vec3 Position() const;

@@ -212,6 +212,9 @@ void Object::MarkMoved() {
   // Whatever lies below a stale object is stale already: placing an object places its ancestors first.
   if (moved_) return;
   moved_ = true;
+  if (announcesMoves_) {
+    for (const auto& component : components_) component->OnMoved();
+  }
   for (const auto& child : children_) {
     if (!child->ignoresParentPlace_) child->MarkMoved();
   }

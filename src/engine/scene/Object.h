@@ -29,6 +29,7 @@ class Object final : public Entity {
 
   // Takes effect at the end of the frame; until then the object gets no further hooks.
   void Destroy();
+  bool IsDoomed() const { return doomed_; }
 
   // The object moves to the top level and outlives scene changes.
   void KeepAcrossScenes();
@@ -117,6 +118,9 @@ class Object final : public Entity {
   // Differs from its last reading whenever the place in the world may have changed.
   std::uint32_t PlaceVersion() const { return Placed().version; }
 
+  // From now on its components get OnMoved.
+  void AnnounceMoves() { announcesMoves_ = true; }
+
  private:
   friend class Component;
   friend class RoutineRunner;
@@ -168,6 +172,7 @@ class Object final : public Entity {
   mutable WorldPlace place_;
   mutable bool moved_ = true;
   bool ignoresParentPlace_ = false;
+  bool announcesMoves_ = false;
 
   bool activeSelf_ = true;
   bool active_ = false;
