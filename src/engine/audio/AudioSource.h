@@ -29,8 +29,9 @@ class AudioSource : public Component {
   void Pause();
   void UnPause();
   void Stop();
-  bool IsPlaying() const { return !paused_ && !sounds_.empty(); }
+  bool IsPlaying() const;
 
+  void OnEnable() override;
   void OnDisable() override { Stop(); }
 
  private:

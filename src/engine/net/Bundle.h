@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "engine/content/Template.h"
@@ -17,7 +16,7 @@ namespace engine {
 class Bundle {
  public:
   static constexpr std::size_t kMostFiles = 512;
-  static constexpr std::size_t kMostBytes = 16 << 20;  // of the zip, and of all its files unpacked
+  static constexpr std::size_t kMostBytes = 8 << 20;  // of the zip, and of all its files unpacked
 
   // These two parse every document, on any thread. They throw ContentError.
   static Bundle Open(const std::filesystem::path& file);
@@ -25,9 +24,6 @@ class Bundle {
 
   // Opens the file on another thread, and there also reads ahead what the named asset needs of the game's own files.
   static Background<Bundle> OpenInBackground(std::filesystem::path file, std::string assetName);
-
-  // A zip of these files (path with ending, bytes). The same files always give the same bytes.
-  static std::string Pack(const std::map<std::string, std::string>& files);
 
   // By resource path, such as "Stages/Map 2".
   const DocumentSet& Documents() const { return documents_; }

@@ -37,9 +37,9 @@ class AdsManager : public Component, public AdListener {
   void ShowInterstitial(const std::function<void()>& callback = {}) const;
   void ShowInterAds() const { ShowInterstitial(); }
 
-  void LoadReward();
-  void LoadInterstitial();
-  void LoadBanner();
+  void LoadReward() { Load(AdKind::Rewarded); }
+  void LoadInterstitial() { Load(AdKind::Interstitial); }
+  void LoadBanner() { Load(AdKind::Banner); }
   void ShowBanner() { provider->SetBannerVisible(true); }
   void HideBanner() { provider->SetBannerVisible(false); }
   void PerformDisableAds();
@@ -61,10 +61,16 @@ class AdsManager : public Component, public AdListener {
   void OnBannerClicked() override { SendAttributionEvent(); }
   void OnImpression(const AdImpression& impression) override;
 
-  void GrantIfEarned(int video);
-  void SendAttributionEvent() const;
+  void Load(AdKind kind);
+  Routine RetryLoad(AdKind kind);
+  int& FailuresOf(AdKind kind) { return kind == AdKind::Rewarded ? rewardretryAttempt : retryAttempt; }
+
+  // Records one of a video's two notices, and pays its reward when both are in.
+  void Note(int number, bool Video::*notice);
+
+  void SendAttributionEvent();
   void ShowNoAdsNotice();
-  Routine RetryLoad(int failures, void (AdsManager::*load)());
+  Tween FadeNotice(float alpha);
   Routine WatchNetwork();
 
   std::map<int, Video> videos_;  // shown and not yet paid, by number

@@ -15,7 +15,7 @@ namespace Velmora {
 struct RemoteValue {
   std::string text;
 
-  bool AsBool() const;  // "true", "yes", "on", "1" and their first letters, in either case
+  bool AsBool() const;  // "1", or "true" in any case
 };
 
 // The gateway to remote configuration and analytics. Reads and events wait, in order, for the one fetch of the
@@ -55,7 +55,7 @@ class FirebaseManager : public Component {
 
   void WhenFetched(std::function<void()> proceed, std::string timeOutMessage);
   void ReadAnswer(const HttpAnswer& answer);
-  static void SendEvent(const std::string& name, const EventParameters& parameters);
+  void SendEvent(const std::string& name, const EventParameters& parameters);
 
   bool _isFetchDone = false;
   std::map<std::string, RemoteValue> _keyConfigs;
