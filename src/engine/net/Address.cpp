@@ -44,7 +44,8 @@ std::string EscapeAllBut(std::string_view text, std::string_view kept) {
 
 std::optional<std::string> Objection(const std::string& url, bool allowFile) {
   const std::string scheme = Parsed(url).Part(CURLUPART_SCHEME);
-  if (scheme == "https" || (scheme == "http" && IsLoopback(url)) || (scheme == "file" && allowFile)) return std::nullopt;
+  if (scheme == "https" || (scheme == "http" && IsLoopback(url)) || (scheme == "file" && allowFile))
+    return std::nullopt;
   if (scheme.empty()) return "it is not an address";
   if (scheme == "http") return "plain http: is for this machine only";
   return scheme + ": addresses are not allowed here";

@@ -15,15 +15,15 @@ struct HttpRequest {
   std::string url;
   std::string contentType;  // makes it a POST of `body`
   std::string body;
-  bool allowFile = false;            // whether `url` may be a file: address; a redirect never may
-  double timeLimit = 15;             // wall-clock seconds, redirects included
+  bool allowFile = false;             // whether `url` may be a file: address; a redirect never may
+  double timeLimit = 15;              // wall-clock seconds, redirects included
   std::size_t sizeLimit = 256 << 10;  // bytes of the answer
 };
 
 struct HttpAnswer {
-  std::string body;   // empty unless it arrived whole; it may have when the status is a failure
-  std::string error;  // one line; empty on success
-  int status = 0;  // 0 when no server answered
+  std::string body;       // empty unless it arrived whole; it may have when the status is a failure
+  std::string error;      // one line; empty on success
+  int status = 0;         // 0 when no server answered
   double retryAfter = 0;  // seconds that the server asked to be left alone
 
   bool Ok() const { return error.empty(); }

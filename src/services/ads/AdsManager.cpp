@@ -118,9 +118,8 @@ void AdsManager::SendAttributionEvent() { Use<AttributionTransport>().SendEvent(
 void AdsManager::ShowNoAdsNotice() {
   tween.Cancel();
   popupNoAdsAvailable->SetActive(true);
-  FadeNotice(1).Then([this] {
-    FadeNotice(0).Delay(kNoticeHoldSeconds).Then([this] { popupNoAdsAvailable->SetActive(false); });
-  });
+  FadeNotice(1).Then(
+      [this] { FadeNotice(0).Delay(kNoticeHoldSeconds).Then([this] { popupNoAdsAvailable->SetActive(false); }); });
 }
 
 Tween AdsManager::FadeNotice(float alpha) {

@@ -23,7 +23,8 @@ std::string WithBackslashes(std::string path) {
 std::string ForLog(const std::string& name) {
   constexpr std::size_t kShown = 64;
   std::string shown = name.substr(0, kShown);
-  std::ranges::replace_if(shown, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
+  std::ranges::replace_if(
+      shown, [](unsigned char c) { return c < ' ' || c > '~'; }, '?');
   return shown;
 }
 
@@ -167,7 +168,8 @@ void AssetBundleLoading::Save(const std::string& name, std::string bytes, const 
     }
   };
   ++unfinished_;
-  FileWorker::Post(this, [file, bytes = std::move(bytes)] { ReplaceUnlessWorse(file, bytes); }, report);
+  FileWorker::Post(
+      this, [file, bytes = std::move(bytes)] { ReplaceUnlessWorse(file, bytes); }, report);
 }
 
 Routine AssetBundleLoading::LoadObject(std::filesystem::path assetbundle_path, std::string objectname) {

@@ -16,6 +16,7 @@ class AssetBundleLoading : public Component {
   static inline Ref<AssetBundleLoading> Instance;
 
   AssetDataJson assetDataAndroid;  // what a fresh installation stores, so that its next start knows what it lacks
+  std::map<std::string, bool> ListURLLoadingDone;  // by entry name: whether its file is in
 
   static void Describe(Schema<AssetBundleLoading>& schema);
   void OnCreate() override;
@@ -43,7 +44,6 @@ class AssetBundleLoading : public Component {
   std::filesystem::path jsonAssetLocalPath;
   std::string Android_jsonAssetPath;                        // the catalogue's address
   std::map<std::string, std::string> ListURLBundleLoading;  // links, by entry name
-  std::map<std::string, bool> ListURLLoadingDone;
-  std::map<std::string, int> newestDownload_;  // by entry name
+  std::map<std::string, int> newestDownload_;               // by entry name
   int unfinished_ = 0;
 };

@@ -39,7 +39,7 @@ DateTime WorldTimeAPI::Currentdatetime() {
 void WorldTimeAPI::FetchIfDue() {
   if (API_URL.empty() || fetching_ || Uptime() < nextFetchAt_) return;
   fetching_ = true;
-  Http::Send(this, {.url = API_URL}, [this](const HttpAnswer& answer) { ReadAnswer(answer); });
+  Http::Send(this, {.url = API_URL, .allowFile = true}, [this](const HttpAnswer& answer) { ReadAnswer(answer); });
 }
 
 // A readable time counts whatever status it came with.

@@ -22,10 +22,11 @@ DateTime DeviceTime() { return {Engine::Current().Device().LocalTime()}; }
 void LogFailedFetch(const HttpAnswer& answer) {
   Log::Info("Fetch encountered an error");
   if (answer.status == kTooManyRequests) {
-    Log::Warning("Fetch throttled until {}", (DeviceTime() + answer.retryAfter).ToString());
+    Log::Info("Fetch throttled until {}", (DeviceTime() + answer.retryAfter).ToString());
   } else {
-    Log::Warning("Fetch failed for unknown reason ({})", answer.Ok() ? "the answer is not a JSON object" : answer.error);
+    Log::Info("Fetch failed for unknown reason ");
   }
+  Log::Warning("There is no remote configuration: {}", answer.Ok() ? "the answer is not a JSON object" : answer.error);
 }
 
 }  // namespace
@@ -104,7 +105,8 @@ Routine FirebaseManager::GetConfigValueRemote(std::string key, RemoteValue& valu
 
 void FirebaseManager::LogEventWithParameter(const std::string& event_name, const EventParameters& hash) {
   if (AdsCD::IsCheating()) return;
-  WhenFetched([this, event_name, hash] { SendEvent(event_name, hash); }, TimeOutMessage("Logevent", event_name) + "<==");
+  WhenFetched([this, event_name, hash] { SendEvent(event_name, hash); },
+              TimeOutMessage("Logevent", event_name) + "<==");
 }
 
 void FirebaseManager::SendEvent(const std::string& name, const EventParameters& parameters) {
@@ -121,7 +123,8 @@ void FirebaseManager::SendEvent(const std::string& name, const EventParameters& 
 std::string FirebaseManager::Checker(std::string_view str) {
   std::string cleaned(str);
   std::ranges::replace(cleaned, ' ', '_');
-  std::erase_if(cleaned, [](unsigned char c) { return c > 127 || !(std::isalnum(c) || c == '_' || c == '+' || c == '-'); });
+  std::erase_if(cleaned,
+                [](unsigned char c) { return c > 127 || !(std::isalnum(c) || c == '_' || c == '+' || c == '-'); });
   return cleaned;
 }
 
