@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
 #include "combat/Register.h"
+#include "core/MainData.h"
 #include "core/Register.h"
 #include "devtools/Register.h"
 #include "enemies/Register.h"
 #include "engine/Install.h"
 #include "engine/base/Files.h"
+#include "engine/platform/Preferences.h"
 #include "home/Register.h"
 #include "services/Register.h"
 
@@ -16,6 +18,8 @@ Game::Game(Platform& platform, const GameOptions& options)
                          .dataFolder = options.dataFolder,
                          .version = Version(),
                          .seed = options.seed}) {
+  engine_.Install(std::make_unique<Preferences>(options.dataFolder, Data::MainData::CheckStored));
+  Data::MainData::Load();
   InstallStandardSystems(engine_);
 
   RegisterCore();

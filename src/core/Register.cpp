@@ -1,3 +1,16 @@
 #include "core/Register.h"
 
-void RegisterCore() {}
+#include "core/HookOrder.h"
+#include "core/Observer.h"
+#include "core/pools/ObjectPooling.h"
+#include "core/pools/Pooling.h"
+#include "core/pools/ResourcesManager.h"
+#include "core/utilities/CSV.h"
+
+void RegisterCore() {
+  Register<Observer>(HookOrder::kFramework);
+  Register<Pooling>(HookOrder::kFramework);
+  Register<ObjectPooling>(HookOrder::kFramework);
+  Register<ResourcesManager>(HookOrder::kFramework);
+  Register<CSV>();
+}

@@ -12,6 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/scene/World.h"
+#include "support/Matchers.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {
@@ -62,14 +63,4 @@ class EngineTest : public testing::Test {
   std::vector<std::string> errors_;
 };
 
-MATCHER_P2(IsNear, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
-
 }  // namespace engine
-
-namespace glm {
-template <int Size>
-void PrintTo(const vec<Size, float>& vector, std::ostream* out) {
-  for (int i = 0; i < Size; ++i) *out << (i == 0 ? "(" : ", ") << vector[i];
-  *out << ")";
-}
-}  // namespace glm

@@ -1,0 +1,8 @@
+#include "core/utilities/CSV.h"
+
+#include <ranges>
+
+void CSV::ReadCSV() {
+  const std::string text = Use<Assets>().Bytes("Conversation", ".csv");
+  for (const auto line : std::views::split(text, '\n')) listConversationData.emplace_back(line.begin(), line.end());
+}

@@ -1,0 +1,138 @@
+#include "engine/platform/PreferenceFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::seconds kRetryPause{1};
+
+// The lock is on the folder itself: it needs no file, and it ends with the process however that ends.
+int LockFolder(const fs::path& folder) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot use " + folder.string());
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor);
+    throw std::runtime_error("another copy of the game is already using " + folder.string());
+  }
+  return descriptor;
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(file, ignored));
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const fs::path& folder)
+    : file_(folder / "preferences.json"),
+      copy_(folder / "preferences.good.json"),
+      folderLock_(LockFolder(folder)),
+      writer_([this] { WriteLoop(); }) {}
+
+PreferenceFile::~PreferenceFile() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+  close(folderLock_);
+}
+
+void PreferenceFile::Read(const Reader& reader) {
+  if (!Exists(file_)) return;
+  std::optional<std::string> text = ReadOrSetAside(file_, reader);
+  if (!text && Exists(copy_)) text = ReadOrSetAside(copy_, reader);
+  // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it.
+  Write(text.value_or("{}"));
+}
+
+std::optional<std::string> PreferenceFile::ReadOrSetAside(const fs::path& file, const Reader& reader) {
+  try {
+    std::optional<std::string> text = ReadFile(file);
+    if (!text) throw std::runtime_error("it cannot be read");
+    reader(*text);
+    return text;
+  } catch (const std::exception& error) {
+    SetAside(file, error.what());
+    return std::nullopt;
+  }
+}
+
+void PreferenceFile::SetAside(const fs::path& file, std::string_view reason) {
+  fs::path aside;
+  for (int number = 1; aside.empty() || Exists(aside); ++number) {
+    aside = file.parent_path() / fmt::format("preferences.damaged-{}.json", number);
+  }
+  // A link leaves the file in place until it is replaced, so that a kill just now does not look like a new game.
+  std::error_code error;
+  fs::create_hard_link(file, aside, error);
+  if (error) fs::rename(file, aside, error);
+  if (error) {
+    mustNotOverwrite_ = true;
+    Log::Error("{} is damaged ({}) and cannot be set aside, so nothing will be saved", file.string(), reason);
+  } else {
+    Log::Error("{} is damaged ({}); it is set aside as {}", file.string(), reason, aside.filename().string());
+  }
+}
+
+void PreferenceFile::Write(std::string text) {
+  if (mustNotOverwrite_) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    pending_ = std::move(text);
+    ++requests_;
+  }
+  changed_.notify_all();
+}
+
+void PreferenceFile::Wait() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t request = ++requests_;
+  changed_.notify_all();
+  changed_.wait(lock, [&] { return attempted_ >= request; });
+}
+
+void PreferenceFile::WriteLoop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait_for(lock, kRetryPause, [&] { return closing_ || requests_ > attempted_; });
+    if (closing_) return;
+    const std::uint64_t request = requests_;
+    if (std::optional<std::string> text = std::exchange(pending_, std::nullopt)) {
+      lock.unlock();
+      const bool written = TryWrite(*text);
+      lock.lock();
+      if (!written && !pending_) pending_ = std::move(text);
+    }
+    attempted_ = request;
+    changed_.notify_all();
+  }
+}
+
+bool PreferenceFile::TryWrite(const std::string& text) {
+  try {
+    ReplaceFile(file_, text);
+    ReplaceFile(copy_, text);
+    if (std::exchange(failing_, false)) Log::Info("Saving works again");
+    return true;
+  } catch (const std::system_error& error) {
+    if (!std::exchange(failing_, true)) Log::Error("The game is not saved, and will keep trying: {}", error.what());
+    return false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+GameTest::~GameTest() {
+  driver.reset();
+  EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::Launch() { driver.emplace(options, journal); }
+
+void GameTest::Store(const Data::MainData& record) {
+  WriteDataFile("preferences.json", nlohmann::json{{"mainData", record.ToJson()}}.dump());
+}
+
+void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
+  driver.reset();
+  std::ofstream(folder.Path() / name) << text;
+}
+
+void GameTest::AwaitScene(int index, float mostSeconds) {
+  if (!driver->PlayUntil([index] { return Scenes::ActiveIndex() == index; }, mostSeconds)) {
+    throw std::runtime_error(fmt::format("scene {} did not come within {} s", index, mostSeconds));
+  }
+  driver->Step();
+}
+
+Object& GameTest::Make(std::string_view yaml) {
+  return Template(ObjectPlan::Compile("Test", Value::Parse(yaml, "Test.yaml"), nullptr)).Copy();
+}
+
+std::vector<std::string> GameTest::TakeEventNames() {
+  std::vector<std::string> names;
+  for (Journal::Event& event : journal.TakeEvents()) names.push_back(std::move(event.name));
+  return names;
+}
+
+void GameTest::Photograph(const std::string& name) {
+  if (const char* gallery = std::getenv("WICKWARD_SHOTS"))
+    driver->Shot(std::filesystem::path(gallery) / (name + ".png"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "core/MainData.h"
+#include "engine/scene/World.h"
+#include "playtest/Driver.h"
+#include "support/Matchers.h"
+#include "support/TemporaryFolder.h"
+
+// The real game, with a data folder of its own. An error or exception in the log fails the test unless the test takes
+// it with `journal.TakeErrors()`.
+class GameTest : public testing::Test {
+ protected:
+  GameTest() { options.game.dataFolder = folder.Path(); }
+  ~GameTest() override;
+
+  // Starts the game in scene 0, quitting the one that is running. Set `options` first.
+  void Launch();
+
+  // Puts a saved game into the data folder, for the next Launch.
+  void Store(const Data::MainData& record);
+  void WriteDataFile(const std::string& name, std::string_view text);
+
+  // Runs until that scene has had its first frame.
+  void AwaitScene(int index, float mostSeconds = 15);
+
+  // A live copy of the template written in `yaml`.
+  static Object& Make(std::string_view yaml);
+
+  // The names of the analytics events since last asked.
+  std::vector<std::string> TakeEventNames();
+
+  // Writes NAME.png into the folder that the environment variable WICKWARD_SHOTS names, if it names one.
+  void Photograph(const std::string& name);
+
+  TemporaryFolder folder;
+  DriverOptions options;
+  Journal journal;
+  std::optional<Driver> driver;
+};
