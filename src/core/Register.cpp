@@ -5,6 +5,8 @@
 #include "core/pools/ObjectPooling.h"
 #include "core/pools/Pooling.h"
 #include "core/pools/ResourcesManager.h"
+#include "core/ui/AlphaButton.h"
+#include "core/ui/ButtonMovement.h"
 #include "core/utilities/CSV.h"
 
 void RegisterCore() {
@@ -13,4 +15,6 @@ void RegisterCore() {
   Register<ObjectPooling>(HookOrder::kFramework);
   Register<ResourcesManager>(HookOrder::kFramework);
   Register<CSV>();
+  Register<AlphaButton>();
+  Register<ButtonMovement>();
 }

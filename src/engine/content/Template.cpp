@@ -28,6 +28,7 @@ std::unique_ptr<Object> Template::Build() const {
 
 Object& Template::Enter(std::unique_ptr<Object> built, Object* parent) {
   Object& object = (parent ? *parent : World::Current().Root()).Adopt(std::move(built));
+  for (const auto& component : object.Components()) component->OnNewParent(/*keptLocalPlace=*/true);
   object.RefreshActivation();
   return object;
 }

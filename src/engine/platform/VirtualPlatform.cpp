@@ -33,10 +33,10 @@ class VirtualPlatform::Graphics {
     std::array<EGLConfig, 64> configs{};
     EGLint count = 0;
     Require(eglChooseConfig(display_, wanted.data(), configs.data(), configs.size(), &count) && count > 0);
-    EGLConfig config = EightBitsDeep({configs.begin(), configs.begin() + count});
+    EGLConfig config = EightBitsDeep(std::vector<EGLConfig>(configs.begin(), configs.begin() + count));
     context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, version.data());
     surface_ = eglCreatePbufferSurface(display_, config, extent.data());
-    Require(eglMakeCurrent(display_, surface_, surface_, context_));
+    Require(context_ != EGL_NO_CONTEXT && eglMakeCurrent(display_, surface_, surface_, context_));
   }
 
   Graphics(const Graphics&) = delete;

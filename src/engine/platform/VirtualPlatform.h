@@ -18,6 +18,9 @@ class VirtualPlatform : public Platform {
   // A negative time sets the wall clock back and leaves the uptime alone.
   void PassTime(double seconds);
 
+  // Only before anything is drawn.
+  void Resize(IVec2 screenSize) { screenSize_ = screenSize; }
+
   void SetNetworkReachable(bool reachable) { reachable_ = reachable; }
 
   std::vector<PlatformEvent> PollEvents() override { return std::exchange(events_, {}); }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
+
+class Painter;
 
 struct DrawStats {
   int drawCalls = 0;
@@ -27,13 +30,24 @@ class Overlay {
 // Draws the world. Drawing only reads: a run that never draws plays the same game, and makes no GL call at all.
 class Renderer : public System {
  public:
+  Renderer();
+  ~Renderer() override;
+
   void AddOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }  // a system, so it lasts as long as this does
 
   void Draw();
-  Picture Capture();  // draws, and reads the screen back
+  void DrawAndWait();                      // until the device has done it all, for timing
+  Picture Capture();                       // draws, and reads the screen back
+  Picture Capture(Camera& pictureCamera);  // films, and reads that picture back
   const DrawStats& LastStats() const { return stats_; }
 
  private:
+  void Begin();
+  void Film(Camera& camera);
+  void DrawWorld(const Camera& camera, IVec2 size);
+
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<RenderTarget> scene_;
   std::vector<Overlay*> overlays_;
   DrawStats stats_;
 };

@@ -26,6 +26,9 @@ class Component : public Entity {
   // (throw ContentError), not for play.
   virtual void OnBound() {}
 
+  // Its object, active or not, was put under another parent (see Object::SetParent) or copied under one.
+  virtual void OnNewParent(bool /*keptLocalPlace*/) {}
+
   virtual void OnCreate() {}      // once, when the object is first active
   virtual void OnEnable() {}      // whenever it starts running
   virtual void OnDisable() {}     // whenever it stops, except when its scene unloads

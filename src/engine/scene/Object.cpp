@@ -88,11 +88,12 @@ void Object::SetParent(Object* parent, bool keepLocalPlace) {
   }
   const WorldPlace before = Placed();
   target.Adopt(Detach());
-  if (!keepLocalPlace) {
+  if (!keepLocalPlace && !ignoresParentPlace_) {
     SetPosition(before.matrix[3]);
     SetRotation(before.rotation);
     SetLocalScale(Unscale(before.scale, target.WorldScale()));
   }
+  for (const auto& component : components_) component->OnNewParent(keepLocalPlace);
   RefreshActivation();
 }
 
@@ -189,10 +190,12 @@ Vec3 Object::ToLocal(const Vec3& worldPoint) const {
   return Unscale(glm::conjugate(Rotation()) * (worldPoint - Position()), WorldScale());
 }
 
-void Object::SetPosition(const Vec3& position) { SetLocalPosition(Parent() ? parent_->ToLocal(position) : position); }
+void Object::SetPosition(const Vec3& position) {
+  SetLocalPosition(FollowsParent() ? parent_->ToLocal(position) : position);
+}
 
 void Object::SetRotation(const Quat& rotation) {
-  SetLocalRotation(Parent() ? glm::normalize(glm::conjugate(parent_->Rotation()) * rotation) : rotation);
+  SetLocalRotation(FollowsParent() ? glm::normalize(glm::conjugate(parent_->Rotation()) * rotation) : rotation);
 }
 
 void Object::LookAt(const Vec3& point) {
@@ -200,18 +203,25 @@ void Object::LookAt(const Vec3& point) {
   if (direction != Vec3(0)) SetRotation(LookRotation(direction));
 }
 
+void Object::IgnoreParentPlace() {
+  ignoresParentPlace_ = true;
+  MarkMoved();
+}
+
 void Object::MarkMoved() {
   // Whatever lies below a stale object is stale already: placing an object places its ancestors first.
   if (moved_) return;
   moved_ = true;
-  for (const auto& child : children_) child->MarkMoved();
+  for (const auto& child : children_) {
+    if (!child->ignoresParentPlace_) child->MarkMoved();
+  }
 }
 
 void Object::UpdateWorldPlace() const {
   place_.matrix = Compose(localPosition_, localRotation_, localScale_);
   place_.rotation = localRotation_;
   place_.scale = localScale_;
-  if (Parent()) {
+  if (FollowsParent()) {
     const WorldPlace& above = parent_->Placed();
     place_.matrix = above.matrix * place_.matrix;
     place_.rotation = above.rotation * place_.rotation;

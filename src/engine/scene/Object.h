@@ -111,6 +111,9 @@ class Object final : public Entity {
   void SetRotation(const Quat& rotation);
   void LookAt(const Vec3& point);  // a point where the object stands changes nothing
 
+  // From now on its local place is its place in the world, wherever its parent goes.
+  void IgnoreParentPlace();
+
   // Differs from its last reading whenever the place in the world may have changed.
   std::uint32_t PlaceVersion() const { return Placed().version; }
 
@@ -131,6 +134,7 @@ class Object final : public Entity {
     if (moved_) UpdateWorldPlace();
     return place_;
   }
+  bool FollowsParent() const { return Parent() && !ignoresParentPlace_; }
   void UpdateWorldPlace() const;
   void MarkMoved();
 
@@ -163,6 +167,7 @@ class Object final : public Entity {
   Vec3 localScale_{1};
   mutable WorldPlace place_;
   mutable bool moved_ = true;
+  bool ignoresParentPlace_ = false;
 
   bool activeSelf_ = true;
   bool active_ = false;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/ModelData.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Volume.h"
+
+namespace engine {
+
+struct GroundChunk;
+
+// All that one camera sees in one picture, sorted into batches. Visuals fill it; the passes draw it.
+class DrawList {
+ public:
+  static constexpr int kCopyAttributes = 4;   // three rows of a matrix, and a tint
+  static constexpr float kDecalLift = 0.03f;  // above the ground, for the depth test
+  static constexpr int kSpriteCells = 8;      // in the sprite sheet: the particle shapes, then the shadow
+
+  struct Viewpoint {
+    explicit Viewpoint(const Camera& camera);
+
+    Mat4 viewProjection;
+    Frustum frustum;
+    Vec3 eye;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    Vec3 focus;  // where it looks at the ground
+  };
+
+  // A model that needs a draw call of its own.
+  struct PosedModel {
+    const ModelData* model;
+    std::vector<Mat4> pose;  // see Model::Pose
+    Color color;
+    float dissolve;
+  };
+
+  struct ModelCopies {
+    const ModelData* model;
+    std::vector<Vec4> attributes;
+  };
+
+  struct PlacedChunk {
+    const GroundChunk* chunk;
+    Mat4 matrix;  // from the unit square
+  };
+
+  struct PointLight {
+    Vec3 position;
+    float range;
+    Vec3 color;
+  };
+
+  struct RibbonPoint {
+    Vec3 position;
+    float width;
+    Color color;
+  };
+
+  struct Sprite {
+    Vec3 center;
+    Vec3 across;  // from the centre to an edge
+    Vec3 along;
+    Color color;
+    ParticleShape shape = ParticleShape::Soft;
+    bool additive = true;
+  };
+
+  // Gathers what the camera sees.
+  explicit DrawList(const Camera& camera);
+
+  // The caller has found it to be in view.
+  void AddCopy(const ModelData& model, const Mat4& matrix, const Color& tint);
+
+  // A model at rest and its shadow, if those are in view.
+  void AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint);
+
+  // These leave out what is not in view.
+  void AddShadow(const Vec3& position, float radius, float strength);
+  void AddDecal(Sprite sprite);      // flat on the ground
+  void AddBillboard(Sprite sprite);  // brought toward the camera, so that the ground does not cut it
+  void AddSprite(const Sprite& sprite);
+  void AddRibbon(std::span<const RibbonPoint> points, bool additive);
+
+  const Viewpoint view;
+  Atmosphere atmosphere;
+  int atmosphereTurn = 0;
+  ColorAdjustments adjustments;
+  std::vector<PointLight> lights;
+  std::vector<PlacedChunk> ground;
+  std::vector<ModelCopies> copies;
+  std::vector<PosedModel> solidModels;
+  std::vector<PosedModel> fadedModels;
+  Triangles decals{.attributes = 3};  // position; place in the sprite sheet; premultiplied colour
+  Triangles sprites{.attributes = 3};
+  Triangles markers{.attributes = 6};  // see Marker.vert
+
+ private:
+  void Gather(const Object& object, int parentLayer, LayerMask layers);
+  void AddQuad(Triangles& batch, const Sprite& sprite, int cell) const;
+
+  std::unordered_map<const ModelData*, std::size_t> copiesByModel_;
+};
+
+// One figure for the size of a flat or round thing on an object that may be scaled unevenly.
+float WidthScale(const Mat4& matrix);
+
+// Where the component is in a cycle of that length, in radians. Neighbours are out of step with each other.
+float PhaseOf(const Component& component, float seconds);
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/Ground.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GroundChunk.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSightInChunks = 4;  // each way from the camera's focus; the fog has closed in long before
+
+}  // namespace
+
+void Ground::Describe(Schema<Ground>& schema) { FIELDS(schema, colors, blotchSize, size, areas, patches, paths); }
+
+float Ground::Clearance(const Vec3& point) const {
+  const Vec3 local = Owner().ToLocal(point);
+  float clearance = std::numeric_limits<float>::max();
+  for (const auto* regions : {&areas, &patches, &paths}) {
+    for (const GroundRegion& region : *regions) {
+      if (regions != &paths && region.surface == GroundSurface::Plain) continue;
+      clearance = std::min(clearance, region.Distance({local.x, local.z}));
+    }
+  }
+  return clearance;
+}
+
+void Ground::Show(DrawList& list) const {
+  constexpr float kSide = GroundChunk::kSide;
+  const Vec3 focus = Owner().ToLocal(list.view.focus);
+  const IVec2 middle = glm::floor(Vec2(focus.x, focus.z) / kSide);
+  IVec2 first = middle - kSightInChunks;
+  IVec2 last = middle + kSightInChunks;
+  if (size != Vec2(0)) {
+    const IVec2 half = glm::ceil(size / (2 * kSide));
+    first = glm::max(first, -half);
+    last = glm::min(last, half - 1);
+  }
+  for (int z = first.y; z <= last.y; ++z) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const Mat4 matrix = Owner().WorldMatrix() * Compose(Vec3(x, 0, z) * kSide, kNoRotation, Vec3(kSide));
+      if (!list.view.frustum.Meets(Bounds{Vec3(0), Vec3(1, 0, 1)}.Transformed(matrix))) continue;
+      std::shared_ptr<const GroundChunk>& chunk = chunks_[{x, z}];
+      if (!chunk) chunk = std::make_shared<const GroundChunk>(*this, Vec2(x, z) * kSide);
+      list.ground.push_back({chunk.get(), matrix});
+    }
+  }
+}
+
+}  // namespace engine

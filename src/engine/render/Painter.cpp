@@ -1,0 +1,132 @@
+#include "engine/render/Painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/GroundChunk.h"
+#include "engine/render/ModelMesh.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDisplayGamma = 2.2f;
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+// Bodies hide what is behind them and show their outsides only; effects do neither.
+void SetUpFor(bool bodies, bool blended) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(bodies);
+  glFrontFace(GL_CW);  // space is left-handed
+  Switch(GL_CULL_FACE, bodies);
+  Switch(GL_BLEND, blended);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+Painter::Painter(DrawStats& stats) : stats_(stats), spriteSheet_(PaintSpriteSheet()) {
+  Triangles square{.vertices{{0, 0, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {1, 0, 0, 1}}};
+  square.CloseFan(4);
+  unitSquare_.Fill(square);
+}
+
+void Painter::Paint(DrawList& list, const Color& background) {
+  const Lighting lighting(list);
+  SetUpFor(/*bodies=*/true, /*blended=*/false);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  PaintPosed(list.solidModels, lighting);
+  PaintCopies(list, lighting);
+  PaintGround(list, lighting);  // last, since its pixels cost the most and many are hidden by now
+
+  SetUpFor(/*bodies=*/false, /*blended=*/true);
+  PaintBatch(list.decals, spriteShader_, list);
+  PaintBatch(list.markers, markerShader_, list);
+
+  SetUpFor(/*bodies=*/true, /*blended=*/true);
+  std::ranges::stable_sort(list.fadedModels, std::greater(), [&](const DrawList::PosedModel& faded) {
+    return glm::dot(Vec3(faded.pose[0][3]), list.view.forward);
+  });
+  PaintPosed(list.fadedModels, lighting);
+
+  SetUpFor(/*bodies=*/false, /*blended=*/true);
+  PaintBatch(list.sprites, spriteShader_, list);
+}
+
+void Painter::Finish(const RenderTarget& scene, const ColorAdjustments& adjustments) {
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
+  finishShader_.Bind();
+  finishShader_.Set("uGain", Vec3(adjustments.colorFilter) * std::exp2(adjustments.postExposure / kDisplayGamma));
+  finishShader_.Set("uSaturation", std::max(0.0f, 1 + adjustments.saturation / 100));
+  finishShader_.Set("uVignette", Clamp01(adjustments.vignette));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scene.Texture());
+  unitSquare_.Draw(stats_);
+}
+
+Shader& Painter::BindLit(const Lighting& lighting, std::string_view path, std::string_view variant) {
+  auto found = litShaders_.find({path, variant});
+  if (found == litShaders_.end()) {
+    const std::string defines = variant.empty() ? "" : fmt::format("#define {}", variant);
+    found = litShaders_.try_emplace({path, variant}, std::string(path), Lighting::Preamble(defines)).first;
+  }
+  lighting.Bind(found->second);
+  return found->second;
+}
+
+void Painter::PaintCopies(const DrawList& list, const Lighting& lighting) {
+  if (list.copies.empty()) return;
+  Shader& shader = BindLit(lighting, "Shaders/Model", "COPIES");
+  for (const DrawList::ModelCopies& copies : list.copies) {
+    shader.Set("uSway", copies.model->sway);
+    copies.model->Baked().OnDevice().DrawCopies(copies.attributes, DrawList::kCopyAttributes, stats_);
+  }
+}
+
+void Painter::PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting) {
+  std::vector<Vec4> rows;
+  Shader* shader = nullptr;
+  bool dissolving = false;
+  for (const DrawList::PosedModel& posed : models) {
+    if (!shader || dissolving != (posed.dissolve > 0)) {
+      dissolving = posed.dissolve > 0;
+      shader = &BindLit(lighting, "Shaders/Model", dissolving ? "DISSOLVE" : "");
+    }
+    const ModelMesh& mesh = posed.model->Baked();
+    rows.clear();
+    for (std::size_t joint = 0; joint < posed.pose.size(); ++joint) {
+      const Mat4 matrix = glm::transpose(posed.pose[joint] * mesh.intoJoint[joint]);
+      rows.insert(rows.end(), {matrix[0], matrix[1], matrix[2]});
+    }
+    glUniform4fv(shader->Location("uJointRows"), static_cast<GLsizei>(rows.size()), &rows[0].x);
+    shader->Set("uTint", posed.color);
+    shader->Set("uDissolve", posed.dissolve);
+    mesh.OnDevice().Draw(stats_);
+  }
+}
+
+void Painter::PaintGround(const DrawList& list, const Lighting& lighting) {
+  for (const auto& [chunk, matrix] : list.ground) {
+    Shader& shader = BindLit(lighting, "Shaders/Ground", chunk->surfaces ? "SURFACES" : "");
+    shader.Set("uMatrix", matrix);
+    shader.Set("uTexels", float{GroundChunk::kTexels});
+    shader.Set("uSurfaces", 1);
+    if (chunk->surfaces) chunk->surfaces->Bind(1);
+    chunk->colors->Bind(0);
+    unitSquare_.Draw(stats_);
+  }
+}
+
+void Painter::PaintBatch(const Triangles& batch, Shader& shader, const DrawList& list) {
+  if (batch.Count() == 0) return;
+  shader.Bind();
+  shader.Set("uViewProjection", list.view.viewProjection);
+  spriteSheet_.Bind();
+  batch_.Fill(batch);
+  batch_.Draw(stats_);
+}
+
+}  // namespace engine
