@@ -23,7 +23,7 @@ TEST_F(SoundTest, EveryEffectHasItsOwnClipAndSourcesAreAddedOnlyWhenAllAreBusy) 
   SoundManager& sound = Combat();
   std::set<Asset<AudioClip>> clips;
   for (int tag = 1; tag <= static_cast<int>(SoundTag::Sfx_OpenChest); ++tag) sound.PlaySFX(static_cast<SoundTag>(tag));
-  for (const Ref<AudioSource>& source : sound.Sfx_Source) {
+  for (const auto& source : sound.Sfx_Source) {
     if (source->IsPlaying()) clips.insert(source->clip);
   }
   EXPECT_THAT(clips, SizeIs(14));
@@ -60,7 +60,7 @@ TEST_F(SoundTest, HomeSoundsArePlayedByTheirExactName) {
   EXPECT_THAT(audio.baseSource->pitch, AllOf(Ge(0.75f), Le(1.5f), Ne(1.0f)));
   audio.PlayBaseSound("Complete", false);
   EXPECT_EQ(audio.baseSource->pitch, 1);
-  EXPECT_THAT(journal.TakeLines(), ElementsAre(Field(&Journal::Line::text, "sound not found")));
+  EXPECT_THAT(journal.TakeLines(), ElementsAre(testing::Field(&Journal::Line::text, "sound not found")));
   EXPECT_TRUE(audio.bgSource->IsPlaying() && audio.bgSource->loop && audio.UISource->IsPlaying());
 }
 

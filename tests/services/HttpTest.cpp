@@ -104,7 +104,7 @@ TEST_F(HttpTest, FeedbackIsPostedAsAFormOrKeptInAFileOfLimitedSize) {
   EXPECT_EQ(SendFeedback(""), "");
   EXPECT_THAT(server.RequestsFor("/form"),
               ElementsAre(FieldsAre("POST", "application/x-www-form-urlencoded", "form.1=a%26b%3Dc%20%C3%A9"),
-                          Field(&TestServer::Request::body, "form.1=")));
+                          testing::Field(&TestServer::Request::body, "form.1=")));
 
   const std::string nearlyFull(Outbox::kFullFileBytes - 10, 'x');
   WriteDataFile("feedback.txt", nearlyFull);
