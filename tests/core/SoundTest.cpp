@@ -71,7 +71,7 @@ TEST_F(SoundTest, ASwitchStoresShowsAndAppliesItsState) {
   const SettingButton& button = *canvas.GetBelow<SettingButton>();
   driver->Step();
   for (const bool off : {true, false}) {
-    driver->Tap(button.Owner());
+    driver->Touch({0.5f, 0.5f});
     EXPECT_EQ(Preferences::GetInt("Music"), off ? 1 : 0);
     EXPECT_EQ(button.stateImage->sprite, off ? button.off : button.on);
     EXPECT_EQ(audio.bgSource->mute, off);

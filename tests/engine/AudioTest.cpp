@@ -63,7 +63,7 @@ TEST_F(AudioTest, EverySwitchSilencesTheMix) {
 TEST_F(AudioTest, TwentyEffectsAtOnceDoNotClip) {
   AudioSource& source = Source("clip: Audio/Effects/BossDead");
   for (int i = 0; i < 20; ++i) source.PlayOneShot(source.clip);
-  EXPECT_THAT(Peak(2.5f), testing::AllOf(testing::Gt(0.7f), testing::Le(1.0f)));
+  EXPECT_NEAR(Peak(2.5f), 1, 0.001f);  // their plain sum is several times full scale
   EXPECT_FALSE(source.IsPlaying());
 }
 

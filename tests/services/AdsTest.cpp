@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsCD.h"
@@ -52,7 +53,7 @@ TEST_F(AdsTest, TheCardPaysAfterFiveRealSecondsAndNotWhenClosedEarly) {
   Show("impatient");
   driver->Play(1.7f);
   Photograph("video-card");
-  driver->Tap("AdsManager/Canvas/Video/Card/Window/Close");
+  driver->Touch(Vec2(Driver::At("AdsManager//Video//Close/Face/Icon").Position()) / Canvas::ScreenSize());
   EXPECT_FALSE(card.IsActive());
   driver->Play(6);
   EXPECT_EQ(AdsCD::instance->currentInterTime, 30);

@@ -138,6 +138,19 @@ TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
   EXPECT_EQ(DataFile("assetbundle_data"), changed);
 }
 
+TEST_F(CatalogueTest, AnOlderCataloguesFileNeverLandsOnANewerOne) {
+  WriteDataFile("assetbundle_data", AssetDataJson{{{1, "map", "old"}}}.Encipher(kKey));
+  server.Serve("/tolv/a/old", {BundleTagged("Old"), 200, "", Manner::Hang});
+  server.Serve(kMap, {BundleTagged("New")});
+  const std::string changed = Publish({{2, "map", "map"}});
+  Start(fmt::format("{{content_host: '{}', content_key: '{}'}}", server.Url(), kKey));
+  Await([&] { return DataFile("assetbundle_data") == changed; });
+  server.Release();
+  Await([] { return !AssetBundleLoading::Instance->IsBusy(); });
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  EXPECT_EQ(StageTag(), "New");
+}
+
 TEST_F(CatalogueTest, RefusesNamesAndLinksThatCouldDoHarm) {
   server.Serve(kMap, {BundleTagged("Good")});
   std::vector<AssetURL> entries{{1, "local", address::OfFile(scratch.Path() / "settings.yaml")},

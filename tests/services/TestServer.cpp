@@ -10,8 +10,8 @@ struct TestServer::State {
     response.status = reply.status;
     if (!reply.location.empty()) response.set_header("Location", reply.location);
     switch (reply.manner) {
+      case Manner::Hang: release.wait(lock, [this] { return released; }); [[fallthrough]];
       case Manner::Whole: return response.set_content(reply.body, "text/plain");
-      case Manner::Hang: return stopped.wait(lock, [this] { return stopping; });
       case Manner::BreakOff:
         return response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
           sink.write("half", 4);
@@ -30,8 +30,8 @@ struct TestServer::State {
   std::thread thread;
 
   std::mutex mutex;
-  std::condition_variable stopped;
-  bool stopping = false;
+  std::condition_variable release;
+  bool released = false;
   std::map<std::string, Reply> replies;
   std::map<std::string, std::vector<Request>> requests;
 };
@@ -51,13 +51,15 @@ TestServer::TestServer(const std::filesystem::path& certificate, const std::file
 }
 
 TestServer::~TestServer() {
-  {
-    const std::scoped_lock lock(state_->mutex);
-    state_->stopping = true;
-  }
-  state_->stopped.notify_all();
+  Release();
   state_->server->stop();
   state_->thread.join();
+}
+
+void TestServer::Release() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->released = true;
+  state_->release.notify_all();
 }
 
 std::string TestServer::Url(const std::string& path) const { return state_->url + path; }

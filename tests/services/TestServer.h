@@ -29,6 +29,7 @@ class TestServer {
 
   std::string Url(const std::string& path = "") const;
   void Serve(const std::string& path, Reply reply);
+  void Release();  // lets the replies that hang go out
   std::vector<Request> RequestsFor(const std::string& path) const;
 
  private:

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 
 void VideoCard::Describe(Schema<VideoCard>& schema) {
-  FIELDS(schema, seconds, card, countdown, progress);
+  FIELDS(schema, seconds, card, countdown, progress, rays, raysSpeed);
   METHODS(schema, Close);
 }
 
@@ -32,5 +32,7 @@ void VideoCard::Close() {
 
 void VideoCard::ShowTimeLeft() const {
   countdown->text = FormatWhole(std::ceil(secondsLeft_));
-  progress->fillAmount = 1 - static_cast<float>(secondsLeft_) / seconds;
+  const auto left = static_cast<float>(secondsLeft_);
+  progress->fillAmount = 1 - left / seconds;
+  rays->SetLocalRotation(FromAngles({0, 0, left * raysSpeed}));
 }

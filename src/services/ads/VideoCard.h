@@ -15,6 +15,8 @@ class VideoCard : public AdProvider {
   Ref<Object> card;
   Ref<Text> countdown;
   Ref<Image> progress;
+  Ref<Object> rays;
+  float raysSpeed = 0;  // degrees a second
 
   static void Describe(Schema<VideoCard>& schema);
   void OnFrame() override;

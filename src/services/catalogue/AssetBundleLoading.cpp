@@ -131,10 +131,11 @@ void AssetBundleLoading::Download(const AssetURL& entry, const Done& onSaved) {
   ListURLBundleLoading[name] = entry.assetLink;
 
   // The check and the re-sync may both be fetching this file, and the older catalogue's must not land last.
-  const int number = ++newestDownload_[name];
+  const int number = ++downloadsBegun_;
   Get(url, /*isBundle=*/true, [this, name, number, onSaved](HttpAnswer answer) {
     if (!answer.Ok()) return Log::Warning("Error while Downloading Data: {}", answer.error);
-    if (number != newestDownload_[name]) return;
+    if (number < newestArrived_[name]) return;
+    newestArrived_[name] = number;
     Save(name, std::move(answer.body), [this, name, onSaved] {
       ListURLLoadingDone[name] = true;
       onSaved();

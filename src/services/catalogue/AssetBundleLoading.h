@@ -44,6 +44,7 @@ class AssetBundleLoading : public Component {
   std::filesystem::path jsonAssetLocalPath;
   std::string Android_jsonAssetPath;                        // the catalogue's address
   std::map<std::string, std::string> ListURLBundleLoading;  // links, by entry name
-  std::map<std::string, int> newestDownload_;               // by entry name
+  int downloadsBegun_ = 0;
+  std::map<std::string, int> newestArrived_;  // by entry name
   int unfinished_ = 0;
 };
