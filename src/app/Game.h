@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Engine.h"
+#include "services/remote/Analytics.h"
 
 struct GameOptions {
   std::filesystem::path dataFolder;
   std::filesystem::path settingsFile;  // empty for the built defaults
   std::uint64_t seed = 0;
+  engine::AudioOutput audio = engine::AudioOutput::None;
+  std::function<void(const AnalyticsEvent&)> onAnalyticsEvent;  // sees each event as it is sent
 };
 
 // The one place where the engine, the services and the game are put together. It opens no scene.

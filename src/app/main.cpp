@@ -47,7 +47,7 @@ void Play(GameOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  GameOptions options{.seed = std::random_device()()};
+  GameOptions options{.seed = std::random_device()(), .audio = AudioOutput::Speakers};
   bool verbose = false;
 
   CLI::App command("Wickward: a hunter with a failing lamp, in a night full of monsters.", "wickward");

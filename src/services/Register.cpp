@@ -1,3 +1,21 @@
 #include "services/Register.h"
 
-void RegisterServices() {}
+#include "core/HookOrder.h"
+#include "services/ads/AdsCD.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AttPermissionRequest.h"
+#include "services/ads/VideoCard.h"
+#include "services/catalogue/AssetBundleLoading.h"
+#include "services/clock/WorldTimeAPI.h"
+#include "services/remote/FirebaseManager.h"
+
+void RegisterServices() {
+  Register<WorldTimeAPI>(HookOrder::kServices);
+  Register<Velmora::FirebaseManager>(HookOrder::kServices);
+  Register<AdsCD>(HookOrder::kServices);
+  Register<Velmora::AdsManager>(HookOrder::kServices);
+  Register<AssetBundleLoading>(HookOrder::kServices);
+  Register<AdProvider>();
+  Register<VideoCard, AdProvider>();
+  Register<AttPermissionRequest>();
+}

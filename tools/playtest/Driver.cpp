@@ -20,6 +20,11 @@ double ParseClock(const std::string& text) {
   return static_cast<double>(timegm(&parts));
 }
 
+GameOptions ReportingTo(Journal& journal, GameOptions options) {
+  options.onAnalyticsEvent = [&journal](const AnalyticsEvent& event) { journal.Add({event.name, event.parameters}); };
+  return options;
+}
+
 template <class Work>
 double MillisecondsOf(Work work) {
   const auto start = std::chrono::steady_clock::now();
@@ -36,7 +41,9 @@ double ResidentMegabytes() {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options, Journal& journal)
-    : journal_(journal), platform_(options.size, ParseClock(options.clock)), game_(platform_, options.game) {
+    : journal_(journal),
+      platform_(options.size, ParseClock(options.clock)),
+      game_(platform_, ReportingTo(journal, options.game)) {
   Scenes::Open(0);
 }
 

@@ -1,0 +1,64 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Time.h"
+#include "engine/content/Schema.h"
+
+namespace engine {
+namespace {
+
+float Playable(float pitch) { return std::clamp(pitch, 0.1f, 4.0f); }
+
+}  // namespace
+
+struct AudioSource::Sound {
+  Asset<AudioClip> clip;
+  bool isOneShot;
+  bool loops;
+  double secondsLeft;            // at pitch 1
+  std::unique_ptr<Voice> voice;  // none until the end of its first frame, and none with a closed mixer
+};
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::Describe(Schema<AudioSource>& schema) {
+  FIELDS(schema, clip, volume, pitch, loop, mute);
+  METHODS(schema, Play, Stop);
+  schema.Readout<&AudioSource::IsPlaying>("isPlaying");
+}
+
+void AudioSource::OnEnable() { Use<Mixer>().sources_.Join(this); }
+
+void AudioSource::Play() {
+  std::erase_if(sounds_, [](const Sound& sound) { return !sound.isOneShot; });
+  Begin(clip, /*isOneShot=*/false);
+}
+
+void AudioSource::PlayOneShot(const Asset<AudioClip>& shot) { Begin(shot, /*isOneShot=*/true); }
+void AudioSource::Pause() { paused_ = true; }
+void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::Stop() { sounds_.clear(); }
+bool AudioSource::IsPlaying() const { return !paused_ && !sounds_.empty(); }
+
+void AudioSource::Begin(const Asset<AudioClip>& played, bool isOneShot) {
+  if (!played || !Owner().IsActive() || !IsEnabled()) return;
+  sounds_.push_back({played, isOneShot, loop && !isOneShot, played->Seconds(), nullptr});
+  paused_ = false;
+}
+
+void AudioSource::PassTime() {
+  if (paused_) return;
+  for (Sound& sound : sounds_) sound.secondsLeft -= Time::RealDelta() * Playable(pitch);
+  std::erase_if(sounds_, [](const Sound& sound) { return !sound.loops && sound.secondsLeft <= 0; });
+}
+
+void AudioSource::UpdateVoices(bool applicationPaused) {
+  for (Sound& sound : sounds_) {
+    if (!sound.voice) sound.voice = std::make_unique<Voice>(sound.clip, sound.loops);
+    sound.voice->Update(mute ? 0 : Clamp01(volume), Playable(pitch), paused_ || applicationPaused);
+  }
+}
+
+}  // namespace engine

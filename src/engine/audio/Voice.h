@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// One clip on its way to the mix, read from its file a piece at a time. Needs an open Mixer.
+class Voice {
+ public:
+  Voice(Asset<AudioClip> clip, bool loop);
+  Voice(const Voice&) = delete;
+  Voice& operator=(const Voice&) = delete;
+  ~Voice();
+
+  // Once a frame.
+  void Update(float gain, float pitch, bool paused);
+
+ private:
+  // Together these last through a stall of a second and a half.
+  static constexpr std::size_t kPieces = 4;
+  static constexpr double kPieceSeconds = 0.5;
+
+  void ReplacePlayedPieces();
+  void QueueNextPiece(unsigned buffer);
+  int Query(int property) const;
+
+  Asset<AudioClip> clip_;
+  std::ifstream file_;
+  std::size_t bytesRead_ = 0;
+  bool loop_;
+  unsigned source_ = 0;  // 0 when the mixer had none to spare
+  std::array<unsigned, kPieces> buffers_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// The services' files in the data folder.
+namespace DataFiles {
+
+inline constexpr std::string_view kCatalogue = "assetbundle_data";
+inline constexpr std::string_view kAnalytics = "analytics.jsonl";
+inline constexpr std::string_view kAttribution = "attribution.jsonl";
+inline constexpr std::string_view kFeedback = "feedback.txt";
+
+std::filesystem::path PathOf(std::string_view name);
+
+// Whether a download may take this name: a plain file name, and none that the game keeps or writes through.
+bool IsFreeName(std::string_view name);
+
+}  // namespace DataFiles

@@ -1,0 +1,46 @@
+#include "services/FileWorker.h"
+
+namespace {
+
+std::string ErrorOf(std::future<void>& outcome) {
+  try {
+    outcome.get();
+    return {};
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
+
+FileWorker::~FileWorker() {
+  batch_.reset();
+  for (auto& job : queued_) job();
+}
+
+void FileWorker::Post(Component* owner, std::function<void()> job, Callback onDone) {
+  FileWorker& self = Use<FileWorker>();
+  self.waiters_.push_back({self.queued_.emplace_back(std::move(job)).get_future(), owner, std::move(onDone)});
+}
+
+void FileWorker::Run(Phase phase) {
+  if (phase == Phase::Answers && batch_ && batch_->IsDone()) {
+    ReportFinished(std::exchange(batch_, std::nullopt)->Take());
+  }
+  if (phase == Phase::Flush && !batch_ && !queued_.empty()) StartBatch();
+}
+
+void FileWorker::StartBatch() {
+  batch_.emplace([jobs = std::exchange(queued_, {})]() mutable {
+    for (auto& job : jobs) job();
+    return jobs.size();
+  });
+}
+
+void FileWorker::ReportFinished(std::size_t count) {
+  for (; count > 0; --count) {
+    Waiter waiter = std::move(waiters_.front());
+    waiters_.pop_front();
+    if (waiter.owner) waiter.owner->Guarded([&] { waiter.onDone(ErrorOf(waiter.outcome)); });
+  }
+}

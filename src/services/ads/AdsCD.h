@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// What a start of the game sets going: it loads the record, measures the time away, refills the daily allowances on a
+// new day, and from then on paces interstitial ads.
+class AdsCD : public Component {
+ public:
+  static inline Ref<AdsCD> instance;
+
+  float SafePeriod = 0;  // real seconds of the very first play before pacing starts
+  float InterCD = 0;     // real seconds between interstitials; the remote configuration may replace it
+
+  bool Cheating = false;  // the developer flag: rewards need no video, and no events are sent
+  bool canHaveAds = false;
+  float currentInterTime = 0;  // real seconds since the last ad
+  bool firstPlay = false;      // this process is the very first start
+  bool isInGame = false;       // a portal has been used in this process
+  double idleTime = 0;         // seconds away, never negative
+  std::string lastLogin;       // the saved date as it was found
+  bool canshowfeedback = false;
+  bool isPlanB = false;
+  bool newDay = false;
+
+  static void Describe(Schema<AdsCD>& schema);
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  static bool IsCheating() { return instance && instance->Cheating; }
+
+  // The callback has run by the time this returns.
+  void ShowAdsInterstitial(const std::function<void()>& callback);
+  void ShowAdsInterstial() { ShowAdsInterstitial({}); }
+
+ private:
+  void MarkFirstPlay();
+  void BeginDay();
+  void AskForRemoteValues();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/Schema.h"
+
+struct AssetURL {
+  int assetVersion = 0;   // only there to make the catalogue's text change with the file
+  std::string assetName;  // the file's name in the data folder
+  std::string assetLink;  // may be relative to the catalogue
+
+  static void Describe(engine::Schema<AssetURL>& schema);
+};
+
+// The catalogue of downloadable files.
+struct AssetDataJson {
+  static constexpr std::string_view kPath = "tolv/a/assetbundle_data";  // on the content host
+  static constexpr std::size_t kMostEntries = 32;
+
+  std::vector<AssetURL> assetURLs;
+
+  static void Describe(engine::Schema<AssetDataJson>& schema);
+
+  std::string Encipher(const std::string& key) const;
+  static std::optional<AssetDataJson> Decipher(std::string_view text, const std::string& key);
+};

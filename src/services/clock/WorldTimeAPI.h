@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "services/clock/DateTime.h"
+
+namespace engine {
+struct HttpAnswer;
+}
+
+// The game's clock: the device's local time until the time service has answered, and the service's from then on.
+class WorldTimeAPI : public Component {
+ public:
+  static inline Ref<WorldTimeAPI> Instance;
+
+  static void Describe(Schema<WorldTimeAPI>& schema);
+  void OnCreate() override;
+
+  // Cheap enough for every frame. Reading it is what makes the clock ask the service.
+  DateTime Currentdatetime();
+  bool IsTimeLoaded() const { return _currentDateTime.has_value(); }
+
+  // The saved form, "2024-05-01 07:30:05"; DateTime::Parse reads it back.
+  static std::string ParseString(DateTime dateTime) { return dateTime.ToString(); }
+
+  // The day that a text begins with, at 00:00.
+  static std::optional<DateTime> ParseDateOnly(std::string_view text);
+
+  // The service's form, "2024-05-01T23:59:58.123456+07:00", less its fraction and offset.
+  static std::optional<DateTime> ParseDateTime(std::string_view text);
+
+  static std::string FormatTimeMMSS(double second, bool isShowMilisecond = false);
+  static std::string FormatTimeHHMMSS(double second);
+
+ private:
+  void FetchIfDue();
+  void ReadAnswer(const HttpAnswer& answer);
+
+  std::string API_URL;                       // empty when there is no time service
+  std::optional<DateTime> _currentDateTime;  // what the service said
+  double answeredAt_ = 0;                    // uptime
+  double nextFetchAt_ = 0;                   // uptime
+  bool fetching_ = false;
+  bool failureLogged_ = false;
+};

@@ -1,0 +1,100 @@
+#include "engine/audio/Mixer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioSource& Source(std::string_view fields, AudioOutput output = AudioOutput::Loopback) {
+    InstallAudio(engine, output);
+    return *Make(fmt::format("AudioSource: {{{}}}", fields)).Get<AudioSource>();
+  }
+
+  std::vector<float> Hear(float seconds) {
+    std::vector<float> mix;
+    for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+      Step();
+      std::ranges::copy(Use<Mixer>().Listen(1.0 / 60), std::back_inserter(mix));
+    }
+    return mix;
+  }
+
+  float Peak(float seconds) {
+    const auto [least, most] = std::ranges::minmax(Hear(seconds));
+    return std::max(-least, most);
+  }
+};
+
+TEST_F(AudioTest, IsPlayingFollowsRealFrameTimeAndPitch) {
+  AudioSource& source = Source("clip: Audio/Effects/Defeat, pitch: 2", AudioOutput::None);
+  const auto half = static_cast<float>(source.clip->Seconds() / 2);
+  Time::SetScale(0);
+  source.Play();
+  Play(half - 0.1f);
+  source.Pause();
+  EXPECT_FALSE(source.IsPlaying());
+  Play(5);
+  source.UnPause();
+  Play(0.05f);
+  EXPECT_TRUE(source.IsPlaying());
+  Play(0.1f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, EverySwitchSilencesTheMix) {
+  AudioSource& source = Source("clip: Audio/Music/Battle, loop: true");
+  const std::function<void(bool)> switches[] = {
+      [&](bool off) { source.mute = off; },
+      [&](bool off) { off ? source.Pause() : source.UnPause(); },
+      [&](bool off) { platform.Post({off ? PlatformEvent::Kind::Pause : PlatformEvent::Kind::Resume}); },
+      [&](bool off) { off ? source.Stop() : source.Play(); },
+  };
+  source.Play();
+  for (const auto& turn : switches) {
+    turn(true);
+    Hear(0.1f);
+    EXPECT_LT(Peak(0.2f), 0.001f);
+    turn(false);
+    EXPECT_GT(Peak(0.5f), 0.05f);
+  }
+}
+
+TEST_F(AudioTest, TwentyEffectsAtOnceDoNotClip) {
+  AudioSource& source = Source("clip: Audio/Effects/BossDead");
+  for (int i = 0; i < 20; ++i) source.PlayOneShot(source.clip);
+  EXPECT_NEAR(Peak(2.5f), 1, 0.001f);  // their plain sum is several times full scale
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, MusicLoopsWithoutAGapOrAClick) {
+  AudioSource& source = Source("loop: true");
+  for (const char* path : {"Audio/Music/Home", "Audio/Music/Battle"}) {
+    SCOPED_TRACE(path);
+    source.clip = LoadAsset<AudioClip>(path);
+    EXPECT_GE(source.clip->Seconds(), 45);
+    source.Play();
+    Hear(static_cast<float>(source.clip->Seconds()) - 1);
+
+    // A click would be a step between two samples larger than any in the music before it.
+    const auto largestStep = [](const std::vector<float>& mix) {
+      float largest = 0;
+      for (std::size_t i = 2; i < mix.size(); ++i) largest = std::max(largest, std::abs(mix[i] - mix[i - 2]));
+      return largest;
+    };
+    const float usual = largestStep(Hear(59 / 60.0f));
+    EXPECT_LT(largestStep(Hear(2 / 60.0f)), 2 * usual);
+    for (int frame = 0; frame < 180; ++frame) ASSERT_GT(Peak(1 / 60.0f), 0.01f);
+  }
+}
+
+TEST_F(AudioTest, ABrokenClipIsAContentError) {
+  const std::string whole = Use<Assets>().Bytes("Audio/Effects/Click", ".wav");
+  for (const std::string& bytes : {std::string("RIFF"), whole.substr(0, whole.size() / 2)}) {
+    WriteAsset("Broken.wav", bytes);
+    EXPECT_THROW(LoadAsset<AudioClip>("Broken"), ContentError);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/net/Address.h"
+#include "engine/net/Bundle.h"
+#include "engine/net/Zip.h"
+#include "services/ServicesTest.h"
+#include "services/catalogue/AssetBundleLoading.h"
+#include "services/catalogue/AssetBundleUtils.h"
+#include "services/catalogue/StringEncryption.h"
+
+namespace {
+
+using namespace testing;
+
+const std::string kKey = "0123456789abcdef";
+const std::string kCatalogue = "/tolv/a/assetbundle_data";
+const std::string kMap = "/tolv/a/map";
+
+std::string BundleTagged(const std::string& tag) { return zip::Pack({{"Stages/Map 2.yaml", "tag: " + tag}}); }
+
+class CatalogueTest : public ServicesTest {
+ protected:
+  std::string Publish(std::vector<AssetURL> entries) {
+    const std::string text = AssetDataJson{std::move(entries)}.Encipher(kKey);
+    server.Serve(kCatalogue, {text});
+    return text;
+  }
+
+  // One start of the game, until its downloads are over; gives the warnings and errors.
+  std::vector<std::string> Sync(const std::string& host, const std::string& key = kKey) {
+    Start(fmt::format("{{content_host: '{}', content_key: '{}'}}", host, key));
+    Await([] { return !AssetBundleLoading::Instance->IsBusy(); });
+    return TakeLog();
+  }
+  std::vector<std::string> Sync() { return Sync(server.Url()); }
+
+  std::string StageTag() const { return Bundle::Open(folder.Path() / "map").LoadTemplate("Map 2")->Build()->tag; }
+};
+
+TEST_F(CatalogueTest, TheCipherTextAgreesWithOpenssl) {
+  const std::string plain = R"({"assetURLs":[{"assetVersion":7,"assetName":"mäp","assetLink":"https://a.invalid/m"}]})";
+  const std::string hexKey = fmt::format("{:02x}", fmt::join(kKey, ""));
+  std::ofstream(scratch.Path() / "plain") << plain;
+  Shell(
+      fmt::format("openssl enc -aes-128-cbc -K {0} -iv {0} -a -A -in plain -out line && "
+                  "openssl enc -aes-128-cbc -K {0} -iv {0} -a -in plain -out wrapped",
+                  hexKey));
+  const std::string line = ReadFile(scratch.Path() / "line").value();
+  EXPECT_EQ((AssetDataJson{{{7, "mäp", "https://a.invalid/m"}}}.Encipher(kKey)), line.substr(0, line.find('\n')));
+  EXPECT_EQ(StringEncryption(kKey).Decrypt(ReadFile(scratch.Path() / "wrapped").value()), plain);
+  EXPECT_EQ(AssetBundleUtils::GetHashFromBytes("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(CatalogueTest, WithNoSettingsTheBuildsOwnBundleArrivesWhileTheLoaderShows) {
+  Launch();
+  driver->Step(5);
+  EXPECT_TRUE(DataFile("map") == ReadFile(ProgramFolder() / "content/tolv/a/map"));
+  EXPECT_NO_THROW(Bundle::Open(folder.Path() / "map"));
+}
+
+TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
+  const auto pack = [&](const std::string& tag) {
+    Shell(
+        fmt::format("mkdir -p stages && echo 'use: Stages/_Base' >'stages/Map 2.yaml' && "
+                    "echo 'tag: {}' >stages/_Base.yaml && '{}/pack' --stages stages --out 'my site' --key-file key",
+                    tag, ProgramFolder().string()));
+    return ReadFile(scratch.Path() / ("my site" + kCatalogue)).value();
+  };
+  const auto sync = [&] {
+    return Sync(address::OfFile(scratch.Path() / "my site"), *ReadFile(scratch.Path() / "key"));
+  };
+  const std::string first = pack("Old");
+  for (int start = 0; start < 2; ++start) EXPECT_THAT(sync(), IsEmpty());
+  EXPECT_EQ(StageTag(), "Old");
+
+  pack("New");
+  EXPECT_THAT(sync(), IsEmpty());
+  NewOwner()->Start(AssetBundleLoading::LoadObject(folder.Path() / "map", "Map 2"));
+  EXPECT_EQ(Driver::At("Map 2 (copy)").tag, "New");
+
+  setenv("TZ", "UTC-9", 1);
+  EXPECT_EQ(pack("Old"), first);
+  unsetenv("TZ");
+}
+
+TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
+  server.Serve(kMap, {BundleTagged("One")});
+  server.Serve("/far/extra", {"more"});
+  const std::string served = Publish({{1, "map", "map"}, {1, "extra", server.Url("/far/extra")}});
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_EQ(DataFile("extra"), "more");
+  EXPECT_EQ(DataFile("assetbundle_data"), AssetBundleLoading::Instance->assetDataAndroid.Encipher(kKey));
+
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_EQ(DataFile("assetbundle_data"), served);
+
+  std::filesystem::remove(folder.Path() / "extra");
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_EQ(DataFile("extra"), "more");
+  EXPECT_THAT(server.RequestsFor(kMap), SizeIs(2));
+}
+
+TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
+  const std::string old = Publish({{1, "map", "map"}});
+  WriteDataFile("assetbundle_data", old);
+  WriteDataFile("map", BundleTagged("Old"));
+  const auto expectFailure = [&](const Matcher<std::vector<std::string>>& lines) {
+    EXPECT_THAT(Sync(), lines);
+    EXPECT_EQ(StageTag(), "Old");
+    EXPECT_EQ(DataFile("assetbundle_data"), old);
+  };
+
+  const StringEncryption cipher(kKey);
+  for (const TestServer::Reply& reply : {TestServer::Reply{.status = 500},
+                                         {"<html>"},
+                                         {""},
+                                         {cipher.Encrypt("{}")},
+                                         {cipher.Encrypt(R"({"assetURLs":[7]})")},
+                                         {.manner = Manner::Endless}}) {
+    server.Serve(kCatalogue, reply);
+    expectFailure(ElementsAre(HasSubstr("catalogue")));
+  }
+
+  const std::string changed = Publish({{2, "map", "map"}});
+  for (const Manner manner : {Manner::BreakOff, Manner::Endless}) {
+    server.Serve(kMap, {.manner = manner});
+    expectFailure(ElementsAre(StartsWith("Error while Downloading Data: ")));
+  }
+  server.Serve(kMap, {"<html>"});
+  expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "), HasSubstr("not a zip")));
+
+  server.Serve(kMap, {BundleTagged("New")});
+  std::filesystem::create_directory(folder.Path() / "map.tmp");
+  expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "), StartsWith("Error: cannot write")));
+  EXPECT_THAT(AssetBundleLoading::Instance->ListURLLoadingDone, ElementsAre(Pair("map", false)));
+
+  std::filesystem::remove(folder.Path() / "map.tmp");
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_EQ(StageTag(), "New");
+  EXPECT_EQ(DataFile("assetbundle_data"), changed);
+}
+
+TEST_F(CatalogueTest, AnOlderCataloguesFileNeverLandsOnANewerOne) {
+  WriteDataFile("assetbundle_data", AssetDataJson{{{1, "map", "old"}}}.Encipher(kKey));
+  server.Serve("/tolv/a/old", {BundleTagged("Old"), 200, "", Manner::Hang});
+  server.Serve(kMap, {BundleTagged("New")});
+  const std::string changed = Publish({{2, "map", "map"}});
+  Start(fmt::format("{{content_host: '{}', content_key: '{}'}}", server.Url(), kKey));
+  Await([&] { return DataFile("assetbundle_data") == changed; });
+  server.Release();
+  Await([] { return !AssetBundleLoading::Instance->IsBusy(); });
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  EXPECT_EQ(StageTag(), "New");
+}
+
+TEST_F(CatalogueTest, RefusesNamesAndLinksThatCouldDoHarm) {
+  server.Serve(kMap, {BundleTagged("Good")});
+  std::vector<AssetURL> entries{{1, "local", address::OfFile(scratch.Path() / "settings.yaml")},
+                                {1, "plain", "http://example.invalid/map"}};
+  for (const char* name : {"../escape", "/tmp/escape", "a\\b", "..", "", "preferences.json", "Preferences.JSON",
+                           "assetbundle_data", "map.tmp", "analytics.jsonl", "feedback.txt.old"}) {
+    entries.push_back({1, name, "map"});
+  }
+  const std::size_t refused = entries.size();
+  entries.push_back({1, "map", "map"});
+  Publish(entries);
+  EXPECT_THAT(Sync(), AllOf(SizeIs(refused), Each(HasSubstr("is refused"))));
+  EXPECT_THAT(server.RequestsFor(kMap), SizeIs(1));
+  EXPECT_EQ(StageTag(), "Good");
+}
+
+TEST_F(CatalogueTest, ABundleIsReadWithinLimits) {
+  zip::Files many;
+  for (std::size_t i = 0; i <= Bundle::kMostFiles; ++i) many[std::to_string(i)] = "";
+  const std::string half(Bundle::kMostBytes / 2 + 1, ' ');
+  const std::string good = BundleTagged("Good");
+  const std::pair<std::string, std::string> cases[] = {
+      {zip::Pack(many), "too many files"},
+      {zip::Pack({{"a", half}, {"b", half}}), "too large"},
+      {good.substr(0, good.size() - 9), "not a zip"},
+      {zip::Pack({{"Stages/Map 2.yaml", "tag: a\nchildren: {Loop: {use: Stages/Map 2}}"}}), "Stages/Map 2.yaml:2"},
+      {zip::Pack({}), "has no asset Map 2"},
+  };
+  Start();
+  for (const auto& [bytes, fault] : cases) {
+    const auto load = [&zip = bytes] { Bundle::FromBytes(zip, "map").LoadTemplate("Map 2"); };
+    EXPECT_THAT(load, ThrowsMessage<ContentError>(HasSubstr(fault)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "services/ServicesTest.h"
+#include "services/ads/AdsCD.h"
+#include "services/clock/WorldTimeAPI.h"
+
+namespace {
+
+using namespace testing;
+using ClockTest = ServicesTest;
+
+std::string Now() { return WorldTimeAPI::ParseString(WorldTimeAPI::Instance->Currentdatetime()); }
+
+TEST(DateTimeTest, ReadsOnlyDatesThatExist) {
+  for (const char* text : {"2024-02-29 23:59:59", "1969-12-31 00:00:01", "0001-01-01 00:00:00"}) {
+    EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+  }
+  for (const char* text : {"", "2023-02-29 10:00:00", "2024-13-01 10:00:00", "2024-01-05 24:00:00", "2024-01-05",
+                           "2024-01-05 10:00:00 ", "-024-01-05 10:00:00"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+  EXPECT_EQ(WorldTimeAPI::ParseDateOnly("2024-01-02 03:04:05").value().ToString(), "2024-01-02 00:00:00");
+  EXPECT_EQ(DateTime::Parse("2024-01-02 23:58:30").value().SecondsUntilMidnight(), 90);
+  EXPECT_EQ(WorldTimeAPI::FormatTimeMMSS(75.5, true), "01:15:500");
+  EXPECT_EQ(WorldTimeAPI::FormatTimeHHMMSS(3725), "01:02:05");
+  EXPECT_EQ(WorldTimeAPI::FormatTimeMMSS(-3), "00:00");
+}
+
+TEST_F(ClockTest, FollowsTheDeviceBothWaysWithoutAService) {
+  Start();
+  driver->Away(3600);
+  EXPECT_EQ(Now(), "2030-01-05 11:00:00");
+  driver->Away(-7200);
+  EXPECT_EQ(Now(), "2030-01-05 09:00:00");
+}
+
+TEST_F(ClockTest, KeepsOneRequestInFlightAndCountsFromTheAnswer) {
+  server.Serve("/api/ip", {R"({"datetime": "2024-13-01T23:59:58"})"});
+  Start("time_host: " + server.Url());
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Now(), "2030-01-05 10:00:00");
+  EXPECT_THAT(AwaitWarnings(), ElementsAre(HasSubstr("no readable datetime")));
+
+  server.Serve("/api/ip", {R"({"datetime": "2024-05-01T23:59:58.123456+07:00"})"});
+  EXPECT_FALSE(driver->PlayUntil([] { return !Now().starts_with("2030"); }, 4));
+  EXPECT_THAT(server.RequestsFor("/api/ip"), SizeIs(1));
+
+  driver->Away(100);
+  Await([] { return !Now().starts_with("2030"); });
+  EXPECT_EQ(Now(), "2024-05-01 23:59:58");
+  driver->Away(5);
+  driver->Away(-9999);
+  EXPECT_EQ(Now(), "2024-05-02 00:00:03");
+  EXPECT_THAT(server.RequestsFor("/api/ip"), SizeIs(2));
+}
+
+TEST_F(ClockTest, AllowancesAreRefilledOnANewDay) {
+  const struct {
+    std::string saved;
+    bool newDay;
+    double idleTime;
+  } cases[] = {
+      {"", true, 0},
+      {"yesterday", true, 0},
+      {"2030-01-05 00:00:00", false, 36000},
+      {"2030-01-05 11:00:00", false, 0},
+      {"2030-01-04 23:59:00", true, 36060},
+      {"2029-12-05 10:00:00", true, 31 * 86400},
+  };
+  for (const auto& [saved, newDay, idleTime] : cases) {
+    SCOPED_TRACE(saved);
+    Store({.playerActivity = {.date = saved}});
+    Start();
+    EXPECT_EQ(AdsCD::instance->newDay, newDay);
+    EXPECT_EQ(AdsCD::instance->canshowfeedback, newDay);
+    EXPECT_EQ(AdsCD::instance->idleTime, idleTime);
+
+    Data::MainData::Load();
+    const Data::PlayerActivity& stored = Activity();
+    EXPECT_THAT((std::array{stored.spinCount, stored.rewardBooster, stored.rewardChest, stored.rewardSilver}),
+                Each(newDay ? 3 : 0));
+    EXPECT_EQ(stored.explore, newDay ? 2 : 0);
+    EXPECT_EQ(stored.date, newDay ? options.clock : saved);
+    EXPECT_EQ(stored.firstPlay, 1);
+  }
+}
+
+}  // namespace

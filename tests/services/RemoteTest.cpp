@@ -1,0 +1,65 @@
+#include "services/ServicesTest.h"
+#include "services/ads/AdsCD.h"
+#include "services/remote/FirebaseManager.h"
+
+namespace {
+
+using namespace testing;
+using RemoteTest = ServicesTest;
+using Velmora::FirebaseManager;
+
+TEST_F(RemoteTest, OfflineEventsWaitOneFrameKeepTheirOrderAndEndInAFile) {
+  Start();
+  Analytics::Send("First");
+  Analytics::Send("Empty", {});
+  driver->Step();
+  Analytics::Send("Second one", {{"stat name", "No. #1"}, {"amount", 12.5f}, {"loss", -3}});
+  AdsCD::instance->Cheating = true;
+  Analytics::Send("Cheated");
+  EXPECT_THAT(TakeEventNames(), ElementsAre("First", "Second one"));
+  EXPECT_THAT(TakeLog(LogLevel::Info), Contains(" LogEvent First- Key = value -  Value =1 <=="));
+
+  driver.reset();
+  Analytics::Send("NoManager");
+  EXPECT_EQ(DataFile("analytics.jsonl"), R"({"name":"First","parameters":{"value":"1"}}
+{"name":"Second one","parameters":{"stat_name":"No_1","amount":"12.5","loss":"-3"}}
+)");
+}
+
+TEST_F(RemoteTest, ValuesComeFromTheServerAndEventsGoToIt) {
+  server.Serve("/config", {R"({"InterstitialCooldown": "12.5", "AdsABTesting": true})"});
+  server.Serve("/events", {.status = 500});
+  Start(fmt::format("{{remote_config_url: '{}', analytics_url: '{}'}}", server.Url("/config"), server.Url("/events")));
+  Velmora::RemoteValue awaited;
+  NewOwner()->Start(FirebaseManager::Instance->GetConfigValueRemote("InterstitialCooldown", awaited));
+  Await([] { return AdsCD::instance->isPlanB; });
+  EXPECT_EQ(AdsCD::instance->InterCD, 12.5f);
+  EXPECT_EQ(awaited.text, "12.5");
+
+  FirebaseManager::Instance->GetValueRemoteAsync(NewOwner(), "Other", [](const auto&) { ADD_FAILURE(); });
+  EXPECT_THAT(TakeLog(), ElementsAre("Remote dont have key Other ! "));
+
+  Analytics::Send("Lost");
+  EXPECT_THAT(AwaitWarnings(), ElementsAre(AllOf(HasSubstr("Lost"), HasSubstr("500"))));
+  EXPECT_THAT(server.RequestsFor("/events"),
+              ElementsAre(FieldsAre("POST", "application/json", R"({"name":"Lost","parameters":{"value":"1"}})")));
+}
+
+TEST_F(RemoteTest, WithoutAConfigurationEverythingIsDroppedAfterSixMinutes) {
+  server.Serve("/config", {R"({"deep":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"});
+  Start("remote_config_url: " + server.Url("/config"));
+  const float sceneCooldown = AdsCD::instance->InterCD;
+  Analytics::Send("Early");
+  EXPECT_THAT(AwaitWarnings(), ElementsAre(HasSubstr("not a JSON object")));
+
+  Time::SetScale(0);
+  driver->Play(359);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  driver->Play(2);
+  EXPECT_THAT(TakeLog(), ElementsAre(StartsWith("Fetch data InterstitialCooldown fail"), HasSubstr("AdsABTesting"),
+                                     "Logevent Early fail, becuz time out! Check your network please!<=="));
+  EXPECT_THAT(TakeEventNames(), IsEmpty());
+  EXPECT_EQ(AdsCD::instance->InterCD, sceneCooldown);
+}
+
+}  // namespace
