@@ -1,6 +1,7 @@
 #include "core/Register.h"
 
 #include "core/HookOrder.h"
+#include "core/LoadScene.h"
 #include "core/Observer.h"
 #include "core/pools/ObjectPooling.h"
 #include "core/pools/Pooling.h"
@@ -22,6 +23,7 @@ void RegisterCore() {
   Register<Halvik::Common::SoundManager>(HookOrder::kFramework);
   Register<Setting>();
   Register<SettingButton>();
+  Register<LoadScene>();
   Register<CSV>();
   Register<AlphaButton>();
   Register<ButtonMovement>();

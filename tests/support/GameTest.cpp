@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include "combat/stage/CombatScene_GameManager.h"
+#include "combat/ui/CombatScene_UIManager.h"
+
 GameTest::~GameTest() {
   driver.reset();
   EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
@@ -18,6 +21,34 @@ void GameTest::Store(const Data::MainData& record) {
 void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
   driver.reset();
   std::ofstream(folder.Path() / name) << text;
+}
+
+Data::MainData GameTest::Graduate() {
+  constexpr int kLastTutorialStep = 10;
+  Data::MainData record;
+  Data::PlayerActivity& activity = record.playerActivity;
+  activity.isFinishTutorialGamePlay = true;
+  activity.finishPrologue = activity.finishTutorial = activity.staterpack = 1;
+  activity.lastTask = kLastTutorialStep;
+  record.tasks.assign(kLastTutorialStep + 1, {.isDone = true});
+  return record;
+}
+
+void GameTest::LaunchHome(const Data::MainData& record) {
+  Store(record);
+  Launch();
+  AwaitScene(1);
+  driver->Play(0.6f);
+}
+
+void GameTest::EnterStage(int id) {
+  driver->Stage(id);
+  AwaitScene(2);
+  const auto inControl = [] {
+    return CombatScene_GameManager::Instance && Stage().currentMap && Stage().joystickObject->IsActive() &&
+           !Screens().CS_PopupLoading->Owner().IsActive();
+  };
+  if (!driver->PlayUntil(inControl, 15)) throw std::runtime_error(fmt::format("stage {} did not begin", id));
 }
 
 void GameTest::AwaitScene(int index, float mostSeconds) {

@@ -24,6 +24,15 @@ class GameTest : public testing::Test {
   void Store(const Data::MainData& record);
   void WriteDataFile(const std::string& name, std::string_view text);
 
+  // The record of someone who is through the tutorial and the prologue, and has nothing else yet.
+  static Data::MainData Graduate();
+
+  // Stores the record, launches, and runs until the walker is free in the home world.
+  void LaunchHome(const Data::MainData& record = Graduate());
+
+  // From the home world into that stage, until the stick moves the hunter.
+  void EnterStage(int id);
+
   // Runs until that scene has had its first frame.
   void AwaitScene(int index, float mostSeconds = 15);
 

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "core/MainData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -79,6 +81,19 @@ Json ToJson(const Value& value) {
   return map;
 }
 
+void AnswerUi(Call& call) {
+  Json texts = Json::array();
+  for (const Text* text : Use<Ui>().VisibleTexts())
+    texts.push_back({{"path", text->Owner().Path()}, {"text", text->text}});
+  Json buttons = Json::array();
+  for (const Button* button : Use<Ui>().VisibleButtons()) {
+    buttons.push_back({{"path", button->Owner().Path()},
+                       {"interactable", button->IsInteractable()},
+                       {"reachable", static_cast<bool>(Use<Ui>().FindReach(button->Owner()))}});
+  }
+  call.answer = {{"texts", texts}, {"buttons", buttons}};
+}
+
 void AnswerFind(Call& call) {
   Json& found = call.answer["found"] = Json::array();
   for (const Component* component : Driver::Find(call.arguments.Rest())) {
@@ -122,6 +137,11 @@ void Put(Call& call) {
   Driver::At(call.arguments.Rest()).SetPosition(position);
 }
 
+void Spawn(Call& call) {
+  const int count = call.arguments.Count();
+  Driver::Spawn(count, call.arguments.Rest());
+}
+
 void Set(Call& call) {
   const std::string type = call.arguments.Word();
   const std::string field = call.arguments.Word();
@@ -130,13 +150,20 @@ void Set(Call& call) {
 
 const std::map<std::string, void (*)(Call&)> kCommands{
     {"step", [](Call& call) { call.driver.Step(call.arguments.Count()); }},
+    {"stick", [](Call& call) { call.driver.Stick(call.arguments.Pair()); }},
+    {"tap", [](Call& call) { call.driver.Tap(call.arguments.Rest()); }},
+    {"type", [](Call& call) { call.driver.Type(call.arguments.Rest()); }},
+    {"walk", [](Call& call) { call.driver.Walk(call.arguments.Rest()); }},
     {"touch", [](Call& call) { call.driver.Touch(call.arguments.Pair()); }},
     {"away", [](Call& call) { call.driver.Away(call.arguments.Number()); }},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
+    {"ui", AnswerUi},
     {"find", AnswerFind},
     {"record", [](Call& call) { call.answer["record"] = Json::parse(Record().ToJson()); }},
     {"log", AnswerLog},
     {"stats", AnswerStats},
+    {"stage", [](Call& call) { call.driver.Stage(call.arguments.Count()); }},
+    {"spawn", Spawn},
     {"put", Put},
     {"set", Set},
 };

@@ -3,7 +3,7 @@
 #include "combat/pickups/Drops.h"
 #include "combat/stage/CombatScene_GameManager.h"
 #include "core/Observer.h"
-#include "enemies/BodyEffects.h"
+#include "enemies/Dissolve.h"
 #include "home/player/Player.h"
 
 namespace {

@@ -281,7 +281,8 @@ void PlayerCombat::Dead() {
     Start(DieInTutorial());
     return;
   }
-  Analytics::Send(fmt::format("Failed_{0}_{1}", Stage().IdMap, Stage().State == CombatSceneState::BossFighting ? 3 : 2));
+  Analytics::Send(
+      fmt::format("Failed_{0}_{1}", Stage().IdMap, Stage().State == CombatSceneState::BossFighting ? 3 : 2));
   EndInDefeat();
 }
 

@@ -55,8 +55,8 @@ float WithBonus(int amount) { return static_cast<float>(amount) + static_cast<fl
 void CombatScene_GameManager::Describe(Schema<CombatScene_GameManager>& schema) {
   using Self = CombatScene_GameManager;
   FIELDS(schema, GateEnd, virtualCamera, virtualCameraLookBoss, virtualCameraLookPlayer, cameraBrain, joystickObject,
-         targetGroup, deadEffect, gpuInstancerManager, State, IdMap, marketingMap, isInBossZone, lightDuration,
-         _currentLightTime, currentMap, enemies);
+         targetGroup, deadEffect, gpuInstancerManager, sceneryLayers, State, IdMap, marketingMap, isInBossZone,
+         lightDuration, _currentLightTime, currentMap, enemies);
   schema.Property<&Self::currentLightTime, &Self::SetCurrentLightTime>("currentLightTime");
 }
 
@@ -240,11 +240,11 @@ Routine CombatScene_GameManager::DoFunction(Ref<Component> caller, float seconds
   if (caller && action) caller->Guarded(action);
 }
 
-bool CombatScene_GameManager::Invisible(const Object& a, const Object& b) {
+bool CombatScene_GameManager::Invisible(const Object& a, const Object& b) const {
   const Vec3 way = b.Position() - a.Position();
   if (Normalized(way) == Vec3(0)) return true;
-  return std::ranges::none_of(Physics::RaycastAll(a.Position() + kChestHeight, Normalized(way), glm::length(way)),
-                              [](const Collider* hit) { return hit->Owner().tag == Tag::Env; });
+  const auto hits = Physics::RaycastAll(a.Position() + kChestHeight, Normalized(way), glm::length(way), sceneryLayers);
+  return std::ranges::none_of(hits, [](const Collider* hit) { return hit->Owner().tag == Tag::Env; });
 }
 
 bool CombatScene_GameManager::IsLookAt(const Object& a, const Object& b) {

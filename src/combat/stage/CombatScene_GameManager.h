@@ -50,7 +50,7 @@ class CombatScene_GameManager : public Component {
   void DelayFunction(Component* caller, float seconds, std::function<void()> action);
 
   // Whether the line between the two is clear of scenery.
-  static bool Invisible(const Object& a, const Object& b);
+  bool Invisible(const Object& a, const Object& b) const;
 
   // Whether a ray from a's chest to b's feet meets b; scenery does not block it.
   static bool IsLookAt(const Object& a, const Object& b);
@@ -66,6 +66,7 @@ class CombatScene_GameManager : public Component {
   Ref<TargetGroup> targetGroup;
   Ref<Volume> deadEffect;
   Ref<Object> gpuInstancerManager;
+  LayerMask sceneryLayers;  // where the things tagged "Env" are
 
   CombatSceneState State = CombatSceneState::Safezone;
   int IdMap = 0;

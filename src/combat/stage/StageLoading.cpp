@@ -9,6 +9,8 @@
 #include "enemies/bosses/Boss.h"
 #include "engine/net/Bundle.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/DataFiles.h"
+#include "services/catalogue/AssetBundleLoading.h"
 #include "services/remote/Analytics.h"
 
 namespace {
@@ -23,6 +25,11 @@ constexpr float kOnBossSeconds = 2.5f;
 constexpr float kOnPlayerSeconds = 4;
 constexpr float kBlendSeconds = 2;
 constexpr float kShortIntroSeconds = 1.5f;
+
+bool IsOnItsWay(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return AssetBundleLoading::Instance->IsBusy() && !std::filesystem::exists(file, ignored);
+}
 
 template <class Needed>
 void RequireInStage(const Object& stage) {
@@ -68,7 +75,9 @@ Routine CombatScene_GameManager::LoadBuiltInMap(std::string path) {
 }
 
 Routine CombatScene_GameManager::LoadMap(std::string mapname) {
-  Background<Bundle> opening = Bundle::OpenInBackground(Engine::Current().Config().dataFolder / kBundleFile, mapname);
+  const std::filesystem::path file = DataFiles::PathOf(kBundleFile);
+  co_await Until([&file] { return !IsOnItsWay(file); });
+  Background<Bundle> opening = Bundle::OpenInBackground(file, mapname);
   co_await Until([&opening] { return opening.IsDone(); });
   try {
     PlaceMap(*opening.Take().LoadTemplate(mapname));

@@ -9,7 +9,9 @@ constexpr float kCatchUp = 20;  // share of the way, a second
 
 }  // namespace
 
-void HealthBar::OnCreate() { Observer::Instance->AddObserver(EventName::PlayerEndGame, this, &HealthBar::PlayerEndGame); }
+void HealthBar::OnCreate() {
+  Observer::Instance->AddObserver(EventName::PlayerEndGame, this, &HealthBar::PlayerEndGame);
+}
 
 void HealthBar::OnFrame() { Follow(Clamp01(Time::Delta() * kCatchUp)); }
 

@@ -6,7 +6,7 @@
 #include "combat/ui/CombatScene_UIManager.h"
 #include "core/Observer.h"
 #include "core/pools/ResourcesManager.h"
-#include "enemies/BodyEffects.h"
+#include "enemies/Dissolve.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "enemies/Register.h"
+
 #include "enemies/bosses/FallingArrow.h"
 #include "enemies/bosses/archer_zombie/ArcherZombieBoss.h"
 

@@ -1,4 +1,5 @@
 #include "enemies/Register.h"
+
 #include "enemies/ordinary/ArcherGoblin.h"
 #include "enemies/ordinary/Zombie.h"
 

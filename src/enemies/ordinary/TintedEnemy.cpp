@@ -1,6 +1,6 @@
 #include "enemies/ordinary/TintedEnemy.h"
 
-#include "enemies/BodyEffects.h"
+#include "enemies/Dissolve.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "combat/shots/Bullet_Enemy.h"
 #include "combat/stage/CombatScene_GameManager.h"
-#include "enemies/BodyEffects.h"
+#include "enemies/Dissolve.h"
 #include "enemies/bosses/FallingArrow.h"
 #include "engine/physics/Body.h"
 #include "home/player/Player.h"

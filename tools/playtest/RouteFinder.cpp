@@ -1,0 +1,88 @@
+#include "playtest/RouteFinder.h"
+
+#include <queue>
+
+#include "engine/physics/Physics.h"
+#include "home/wallet/Tag.h"
+
+namespace {
+
+constexpr float kCellSize = 0.5f;
+constexpr float kClearance = 0.65f;  // a little more than the hunter's radius
+constexpr float kFeelerHeight = 0.9f;
+constexpr std::size_t kMostCells = 150'000;
+
+}  // namespace
+
+RouteFinder::RouteFinder(const Object* target)
+    : target_(target), walkedPast_(ReadAs<LayerMask>(Value::Parse("[Ground, Player, Enemy, Debris]", "layers"))) {}
+
+IVec2 RouteFinder::CellOf(const Vec3& point) { return glm::round(Vec2(point.x, point.z) / kCellSize); }
+
+Vec3 RouteFinder::CenterOf(IVec2 cell) { return Vec3(cell.x, 0, cell.y) * kCellSize; }
+
+bool RouteFinder::Blocks(const Collider& collider) const {
+  return !collider.isTrigger || (collider.Owner().tag == Tag::Gate && &collider.Owner() != target_);
+}
+
+bool RouteFinder::IsOpen(IVec2 cell) {
+  const auto [entry, isNew] = open_.try_emplace(KeyOf(cell));
+  if (isNew) {
+    const auto found = Physics::OverlapSphere(CenterOf(cell) + kUp * kFeelerHeight, kClearance, {~walkedPast_.bits});
+    entry->second = std::ranges::none_of(found, [this](const Collider* collider) { return Blocks(*collider); });
+  }
+  return entry->second;
+}
+
+bool RouteFinder::IsClear(const Vec3& from, const Vec3& to) {
+  const int steps = static_cast<int>(glm::distance(from, to) / (kCellSize / 2)) + 1;
+  for (int step = 2; step <= steps; ++step) {  // he may be standing closer to a wall than the grid allows
+    if (!IsOpen(glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps)))) return false;
+  }
+  return true;
+}
+
+std::optional<std::vector<Vec3>> RouteFinder::Find(const Vec3& from, const Vec3& to, float tolerance) {
+  struct Visit {
+    float cost;
+    IVec2 cameFrom;
+  };
+  struct Lead {
+    float estimate;
+    IVec2 cell;
+    bool operator<(const Lead& other) const { return estimate > other.estimate; }
+  };
+  const auto remaining = [&to](IVec2 cell) { return glm::distance(CenterOf(cell), Flat(to)); };
+
+  const IVec2 start = CellOf(from);
+  std::unordered_map<std::int64_t, Visit> visits{{KeyOf(start), {0, start}}};
+  std::priority_queue<Lead> leads;
+  for (leads.push({remaining(start), start}); !leads.empty() && visits.size() < kMostCells;) {
+    const IVec2 cell = leads.top().cell;
+    leads.pop();
+    if (remaining(cell) <= std::max(tolerance, kCellSize * 0.75f)) {
+      std::vector<Vec3> cells{CenterOf(cell)};
+      for (IVec2 back = cell; back != start;) cells.push_back(CenterOf(back = visits.at(KeyOf(back)).cameFrom));
+      std::ranges::reverse(cells);
+      return Straighten(Flat(from), cells);
+    }
+    for (const IVec2 step : {IVec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      const IVec2 next = cell + step;
+      const float cost = visits.at(KeyOf(cell)).cost + glm::length(Vec2(step)) * kCellSize;
+      const auto known = visits.find(KeyOf(next));
+      if ((known != visits.end() && known->second.cost <= cost + 1e-3f) || !IsOpen(next)) continue;
+      visits[KeyOf(next)] = {cost, cell};
+      leads.push({cost + remaining(next), next});
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Vec3> RouteFinder::Straighten(const Vec3& from, const std::vector<Vec3>& cells) {
+  std::vector<Vec3> corners;
+  for (std::size_t i = 2; i < cells.size(); ++i) {
+    if (!IsClear(corners.empty() ? from : corners.back(), cells[i])) corners.push_back(cells[i - 1]);
+  }
+  corners.push_back(cells.back());
+  return corners;
+}
