@@ -11,9 +11,10 @@ class TrapTest : public FieldTest {
 
   // In the middle of the field; it comes on after 2 s, for 2 s, and rests for 3 s.
   Trap& Place(std::string_view name, std::string_view more = "") {
-    base = &Make(fmt::format("{{use: Prefabs/Stage/{}, position: [{}, 0, {}], with: {{startTime: 2, secondsOn: 2, "
-                             "secondsOff: 3, {}}}}}",
-                             name, field.x, field.z, more));
+    base =
+        &Make(fmt::format("{{use: Prefabs/Stage/{}, position: [{}, 0, {}], with: {{startTime: 2, secondsOn: 2, "
+                          "secondsOff: 3, {}}}}}",
+                          name, field.x, field.z, more));
     return *base->GetBelow<Trap>();
   }
 
