@@ -15,6 +15,9 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/stage/CountEffectZoomCamera.h"
 #include "combat/stage/Followers.h"
+#include "combat/traps/FireTrap.h"
+#include "combat/traps/PosionTrap.h"
+#include "combat/traps/SlowTrap.h"
 #include "combat/ui/CS_BeginCombatScene.h"
 #include "combat/ui/CombatScene_UIManager.h"
 #include "combat/ui/DamageText.h"
@@ -44,6 +47,14 @@ void RegisterMap() {
   Register<DoorSystem, WaitingZone>();
   Register<DoorSystem_Unlock>();
   Register<DoorSystem_Wall>();
+}
+
+void RegisterTraps() {
+  Register<Trap>();
+  Register<HurtingTrap, Trap>();
+  Register<FireTrap, HurtingTrap>();
+  Register<PosionTrap, HurtingTrap>();
+  Register<SlowTrap, Trap>();
 }
 
 void RegisterPickups() {
@@ -92,6 +103,7 @@ void RegisterScreens() {
 void RegisterCombat() {
   RegisterStage();
   RegisterMap();
+  RegisterTraps();
   RegisterPickups();
   RegisterShots();
   RegisterScreens();

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "enemies/ordinary/RangedEnemy.h"
+#include "enemies/ordinary/ChargingEnemy.h"
 
 // Draws its bow where the player can see it, and looses one arrow.
-class ArcherGoblin : public RangedEnemy {
+class ArcherGoblin : public ChargingEnemy {
  public:
-  static void Describe(Schema<ArcherGoblin>& schema) { FIELDS(schema, Arrow, ChargingVFX); }
-  void OnFrame() override;
-
-  void Attack() override;
-  void RangeAttack() override;
+  static void Describe(Schema<ArcherGoblin>& schema) { FIELDS(schema, Arrow); }
 
   Ref<Object> Arrow;
-  Ref<Object> ChargingVFX;
 
  private:
-  void ShowDraw(bool shown);
+  static constexpr float kArrowSpeed = 10;  // units a second
+
+  void Release() override { Aim("Prefabs/Bullets/ArcherGoblin_Arrow", kArrowSpeed).Fire(); }
+
+  void ShowCharge(bool shown) override {
+    ChargingEnemy::ShowCharge(shown);
+    Arrow->SetActive(shown);
+  }
 };

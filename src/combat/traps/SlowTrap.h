@@ -1,0 +1,21 @@
+#pragma once
+
+#include "combat/traps/Trap.h"
+
+// Takes a share of the player's speed while he stands in it and it is on.
+class SlowTrap : public Trap {
+ public:
+  static void Describe(Schema<SlowTrap>& schema) { FIELDS(schema, slowPercent, isPlayerIn); }
+  void OnFirstFrame() override;
+  void OnContactEnter(Collider& other) override;
+  void OnContactExit(Collider& other) override;
+
+  // Switched off, it does not hear him leave; if he stays, he enters anew when it comes back.
+  void OnDisable() override { isPlayerIn = false; }
+
+  float slowPercent = 0;
+  bool isPlayerIn = false;
+
+ private:
+  void CutSpeed();
+};

@@ -1,0 +1,201 @@
+#include "combat/pickups/Currency.h"
+#include "enemies/ordinary/FireSlime.h"
+#include "enemies/ordinary/bat/Bat.h"
+#include "engine/render/Marker.h"
+#include "home/wallet/CurrencyManager.h"
+#include "support/FieldTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+enum Kind {
+  kZombie = 1,
+  kArcherGoblin,
+  kLasserZombie,
+  kSkeleton,
+  kSlime,
+  kFireSlime,
+  kBat,
+  kSoldierGoblin,
+  kGolem,
+  kBombGolem,
+  kIceSlime,
+  kBruteGoblin,
+  kLivingArmor,
+  kSpectral,
+  kAxeGoblin = 18,
+};
+
+class OrdinaryEnemyTest : public FieldTest {
+ protected:
+  template <class T = Enemy>
+  T& Spawn(int kind, const Vec3& offset = {0, 0, 6}) {
+    Driver::Spawn(1, fmt::format("Prefabs/Enemies/Enemy{}", kind));
+    Enemy& enemy = *Stage().enemies.back();
+    enemy.Owner().SetPosition(field + offset);
+    driver->Step();
+    return dynamic_cast<T&>(enemy);
+  }
+
+  bool Await(const std::function<bool()>& condition) { return driver->PlayUntil(condition, 12); }
+  static std::vector<Shot*> Shots() { return Running<Shot>("Bullet_Enemy"); }
+  static int Kills() { return CurrencyManager::instance->defeated; }
+
+  static int EssencesLying() {
+    int sum = 0;
+    for (const Currency* pickup : Running<Currency>("EssencesCurrency")) sum += pickup->number;
+    return sum;
+  }
+};
+
+class EveryKindTest : public OrdinaryEnemyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
+  Enemy& enemy = Spawn(GetParam());
+  if (enemy.enemyType == EnemyType::Responsive) enemy.Hit(1, /*crit=*/false);
+  ASSERT_TRUE(Await([&] { return enemy.player != nullptr; }));
+  EXPECT_EQ(HealthLost(), 0) << "every attack has a wind-up";
+  ASSERT_TRUE(Await([] { return HealthLost() > 0; }));
+  EXPECT_EQ(HealthLost(), enemy.attack);
+
+  if (GetParam() != kBombGolem) {
+    enemy.Hit(1, /*crit=*/false);
+    ASSERT_TRUE(Await([&] { return HealthLost() > enemy.attack; })) << "it fights on after a flinch";
+    enemy.Die();
+  }
+  ASSERT_TRUE(enemy.isDead());
+  EXPECT_GT(enemy.materialDrop, 0);
+  EXPECT_EQ(EssencesLying(), enemy.materialDrop);
+  EXPECT_EQ(Kills(), GetParam() == kBat ? 0 : 1);
+
+  ASSERT_TRUE(driver->PlayUntil([&] { return !enemy.Owner().IsActive(); }, 3));
+  if (GetParam() != kSkeleton) {
+    EXPECT_GT(enemy.Owner().Get<Model>()->_Alpha, 0.9f) << "it has dissolved";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::Range<int>(kZombie, kSpectral + 1));
+
+TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
+  auto& slime = Spawn<FireSlime>(kFireSlime);
+  ASSERT_TRUE(Await([&] { return slime.ChargingVFX->IsActive(); }));
+  slime.Hit(1, /*crit=*/false);
+  driver->Play(1);
+  EXPECT_FALSE(slime.ChargingVFX->IsActive());
+  EXPECT_THAT(Shots(), testing::IsEmpty());
+
+  ASSERT_TRUE(Await([] { return !Shots().empty(); }));
+  EXPECT_FALSE(slime.ChargingVFX->IsActive());
+  std::vector<float> angles;
+  for (const Shot* shot : Shots()) {
+    const Vec3 way = glm::inverse(slime.Owner().Rotation()) * shot->Owner().Forward();
+    angles.push_back(glm::degrees(std::atan2(way.x, way.z)));
+  }
+  EXPECT_THAT(angles, ElementsAre(FloatNear(0, 0.5f), FloatNear(30, 0.5f), FloatNear(-30, 0.5f)));
+}
+
+TEST_F(OrdinaryEnemyTest, BigGolemHurlsABigBoulderThatStillHits) {
+  Spawn(kGolem).SetPercentSize(1.5f);
+  ASSERT_TRUE(Await([] { return !Shots().empty(); }));
+  EXPECT_EQ(Shots().front()->Owner().LocalScale(), Vec3(1.5f));
+  EXPECT_TRUE(driver->PlayUntil([] { return HealthLost() > 0; }, 1));
+}
+
+TEST_F(OrdinaryEnemyTest, BombGolemMarksItsBlastAndCanBeOutrun) {
+  Enemy& golem = Spawn(kBombGolem);
+  ASSERT_TRUE(Await([&] { return golem.player != nullptr; }));
+  driver->Step();
+  EXPECT_FLOAT_EQ(golem.agent->speed, 0.8f * golem.speed);
+
+  const Marker& warning = *golem.Owner().Find("Warning")->Get<Marker>();
+  ASSERT_TRUE(Await([&] { return warning.IsRunning(); }));
+  EXPECT_GE(warning.size.x / 2, golem.attackRange);
+  Hunter().Owner().SetPosition(golem.Position() - kForward * (warning.size.x / 2 + 0.1f));
+  ASSERT_TRUE(Await([&] { return golem.isDead(); }));
+  driver->Play(0.5f);
+  EXPECT_EQ(HealthLost(), 0) << "he stood just outside the marker";
+  EXPECT_FALSE(warning.IsRunning());
+  driver->Play(2);
+  EXPECT_THAT(Running<Component>("Bullet_Explode_Golem"), testing::IsEmpty()) << "the blast is back in the pool";
+}
+
+TEST_F(OrdinaryEnemyTest, BombGolemKilledDuringItsFuseDoesNotExplode) {
+  Enemy& golem = Spawn(kBombGolem);
+  ASSERT_TRUE(Await([&] { return golem.isAttack; }));
+  driver->Play(0.8f);
+  golem.Die();
+  driver->Play(2);
+  EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(OrdinaryEnemyTest, ResponsiveSkeletonStillNoticesAnyoneClose) {
+  Enemy& skeleton = Spawn(kSkeleton, {0, 0, 10.5f});
+  skeleton.SetSpeed(0);
+  ASSERT_EQ(skeleton.enemyType, EnemyType::Responsive);
+  driver->Play(0.5f);
+  EXPECT_FALSE(skeleton.player);
+  PutHunter({0, 0, 1});
+  driver->Step(2);
+  EXPECT_TRUE(skeleton.player);
+}
+
+TEST_F(OrdinaryEnemyTest, LivingArmorFollowsTheHunterThroughItsSwing) {
+  Enemy& armor = Spawn(kLivingArmor);
+  ASSERT_TRUE(Await([&] { return armor.isAttack; }));
+  driver->Play(0.55f);
+  Hunter().Owner().SetPosition(armor.Position() + Vec3(2, 0, 0));
+  driver->Step(2);
+  EXPECT_NEAR(armor.Owner().Forward().x, 1, 0.01f);
+}
+
+TEST_F(OrdinaryEnemyTest, SoldierGoblinShowsOneWeapon) {
+  for (const Kind kind : {kSoldierGoblin, kAxeGoblin}) {
+    Object& goblin = Spawn(kind).Owner();
+    EXPECT_EQ(goblin.Find(".//Mace")->IsActive(), kind == kSoldierGoblin);
+    EXPECT_EQ(goblin.Find(".//Axe")->IsActive(), kind == kAxeGoblin);
+  }
+}
+
+TEST_F(OrdinaryEnemyTest, LasserZombieRaisedAgainIsWholeAndFights) {
+  Enemy& zombie = Spawn(kLasserZombie);
+  zombie.Die();
+  ASSERT_TRUE(Await([&] { return !zombie.Owner().IsActive(); }));
+  zombie.SetMaxHp(10);
+  zombie.Init();
+  EXPECT_EQ(zombie.Owner().Get<Model>()->_Alpha, 0);
+  EXPECT_TRUE(Await([] { return HealthLost() > 0; }));
+  EXPECT_EQ(zombie.Owner().Get<Model>()->_Alpha, 0);
+}
+
+TEST_F(OrdinaryEnemyTest, BatHoversAndThenDashesToWhereTheHunterStood) {
+  auto& bat = Spawn<Bat>(kBat);
+  ASSERT_TRUE(Await([&] { return bat.anim->IsPlaying("Charge"); }));
+  const Vec3 hover = bat.Position();
+  driver->Play(1.9f);
+  EXPECT_LT(glm::distance(bat.Position(), hover), 0.01f);
+
+  ASSERT_TRUE(Await([&] { return bat.anim->IsPlaying("Attack"); }));
+  PutHunter({3, 0, 0});
+  ASSERT_TRUE(driver->PlayUntil([&] { return bat.StateName() == "Bat_Moving"; }, 1));
+  EXPECT_LT(glm::distance(bat.Position(), field), 1.1f);
+  EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(OrdinaryEnemyTest, BatFliesOnAfterAChargeThatEndsEarlyAndStopsWhenItDies) {
+  auto& bat = Spawn<Bat>(kBat);
+  ASSERT_TRUE(Await([&] { return bat.anim->IsPlaying("Charge"); }));
+  bat.agent->SetDestination(bat.Position());
+  const Vec3 hover = bat.Position();
+  driver->Play(1);
+  EXPECT_EQ(bat.StateName(), "Bat_Moving");
+  EXPECT_GT(glm::distance(bat.Position(), hover), 0.5f);
+
+  bat.Die();
+  const Vec3 death = bat.Position();
+  driver->Play(0.5f);
+  EXPECT_LT(glm::distance(bat.Position(), death), 0.01f);
+}
+
+}  // namespace
