@@ -9,9 +9,11 @@ void MeleeBoss::TakeStats(const EnemyStat& stat) {
 
 bool MeleeBoss::Chase(std::string_view animation) {
   const Vec3 player = Player::instance->Position();
-  if (glm::distance(Position(), player) < attackRange) return true;
+  const bool inReach = glm::distance(Position(), player) < attackRange;
+  // An agent that braked for its reach would never quite catch up with someone who keeps walking.
+  agent->stoppingDistance = inReach ? attackRange : 0;
+  if (inReach) return true;
   agent->SetDestination(player);
-  if (IsNearEndOfWay(attackRange)) return true;  // or a player with his back to the wall would be safe
   Animate(animation);
   return false;
 }
