@@ -63,9 +63,10 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
   if (GetParam() != kBombGolem) {
     enemy.Hit(1, /*crit=*/false);
     ASSERT_TRUE(Await([&] { return HealthLost() > enemy.attack; })) << "it fights on after a flinch";
-    enemy.Die();
+    enemy.currentHp = 1;
+    Hunter().SetRange(10);
   }
-  ASSERT_TRUE(enemy.isDead());
+  ASSERT_TRUE(Await([&] { return enemy.isDead(); })) << "the hunter can aim at it and hit it";
   EXPECT_GT(enemy.materialDrop, 0);
   EXPECT_EQ(EssencesLying(), enemy.materialDrop);
   EXPECT_EQ(Kills(), GetParam() == kBat ? 0 : 1);

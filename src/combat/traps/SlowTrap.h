@@ -10,11 +10,8 @@ class SlowTrap : public Trap {
   void OnContactEnter(Collider& other) override;
   void OnContactExit(Collider& other) override;
 
-  // Switched off, it does not hear him leave; if he stays, he enters anew when it comes back.
-  void OnDisable() override { isPlayerIn = false; }
-
   float slowPercent = 0;
-  bool isPlayerIn = false;
+  bool isPlayerIn = false;  // going off ends the contact; if he stays, he enters anew when it comes back
 
  private:
   void CutSpeed();
