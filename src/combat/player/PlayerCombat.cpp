@@ -173,6 +173,7 @@ Object* PlayerCombat::ChooseTarget() const {
 
 void PlayerCombat::OnFrame() {
   if (isDead) return;
+  currentTimeBetween2Hit -= Time::Delta();  // also while he stands before the vampire, whose strike must land
   const CombatSceneState state = Stage().State;
   if (state == CombatSceneState::BossFighting && InTutorial()) {
     Stage().joystickObject->SetActive(false);
@@ -182,7 +183,6 @@ void PlayerCombat::OnFrame() {
   Move();
   HealthBarPos->SetPosition(Position() + kHealthBarOffset);
   ChestPos->SetPosition(Position() + kChestBarOffset);
-  currentTimeBetween2Hit -= Time::Delta();
   ReportProgress();
   if (state == CombatSceneState::Battle || state == CombatSceneState::BossFighting) AimAndAttack();
 }

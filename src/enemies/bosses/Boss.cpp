@@ -7,10 +7,14 @@
 #include "core/Observer.h"
 #include "core/pools/ResourcesManager.h"
 #include "enemies/Dissolve.h"
+#include "engine/physics/Body.h"
+#include "home/player/Player.h"
 
 namespace {
 
 constexpr float kMeshSearchRadius = 10;
+constexpr float kFadeSeconds = 0.15f;
+constexpr float kFallForce = 5;
 
 float PointInOtherHalf(float now, float min, float max) {
   const float middle = (min + max) / 2;
@@ -57,12 +61,32 @@ void Boss::DeadEffect() {
   DropEssences();
 }
 
+void Boss::DissolveBodyAndDrop() {
+  Dissolve(this, *meshRenderer.at(0), kDissolveSeconds);
+  DropEssences();
+}
+
+void Boss::LetFall(Object& belonging) {
+  belonging.SetParent(nullptr);
+  belonging.Add<Body>().AddForce(-kUp * kFallForce);
+}
+
 void Boss::DropEssences() {
   kBossShower.Drop(CurrencyType::essences, materialDrop, damageTextPos->Position(), Position());
 }
 
+const BossZone& Boss::Arena() { return *Stage().currentMap->bossZone; }
+
+void Boss::TurnTowardPlayer() { TurnToward(Owner(), Player::instance->Position(), kTurnRate); }
+
+void Boss::HurtPlayer() const { Player::instance->Hit(attack); }
+
+void Boss::Animate(std::string_view state) { anim->CrossFade(state, kFadeSeconds); }
+
+void Boss::LeaveCamera() { Stage().targetGroup->entries.at(CombatScene_GameManager::kBossCameraSlot).weight = 0; }
+
 void Boss::MoveToRandomPosition() {
-  const BossZone& arena = *Stage().currentMap->bossZone;
+  const BossZone& arena = Arena();
   const Vec3 here = Position();
   agent->SetDestination(
       Vec3{PointInOtherHalf(here.x, arena.minX, arena.maxX), here.y, PointInOtherHalf(here.z, arena.minZ, arena.maxZ)});

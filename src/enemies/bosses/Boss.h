@@ -2,12 +2,17 @@
 
 #include "enemies/StatePattern.h"
 #include "enemies/Target.h"
+#include "enemies/bosses/State_EventName.h"
 #include "engine/render/Model.h"
+
+class BossZone;
 
 // What every boss shares. It waits in its arena, can be hurt only once the player is there, and wins him the stage
 // when it dies.
 class Boss : public Target {
  public:
+  static constexpr float kTurnRate = 8;  // share of the way, a second
+
   static void Describe(Schema<Boss>& schema);
   void OnFirstFrame() override;
 
@@ -18,6 +23,13 @@ class Boss : public Target {
   // Heads for a point in the quarter of the arena that is diagonally away from it.
   void MoveToRandomPosition();
   void MoveToPosition(const Vec3& pos);
+
+  static const BossZone& Arena();
+
+  void TurnTowardPlayer();
+  void HurtPlayer() const;
+  void Animate(std::string_view state);  // fades into it, unless it is playing already
+  void LeaveCamera();                    // from now on the camera follows the player alone
 
   void SetName(std::string name) { Owner().name = std::move(name); }
 
@@ -37,9 +49,14 @@ class Boss : public Target {
   // A boss that takes more from its record than all do, such as its attack range, adds to this.
   virtual void TakeStats(const EnemyStat& stat);
 
-  void DropEssences();
+  // For a boss whose other models go their own way: only the first dissolves.
+  void DissolveBodyAndDrop();
+
+  // Something that it wore or held drops to the ground.
+  static void LetFall(Object& belonging);
 
  private:
+  void DropEssences();
   void PlayerEnteredArena();
 };
 

@@ -5,16 +5,9 @@
 
 namespace {
 
-constexpr Vec3 kLyingFlat{90, 0, 0};
 constexpr float kStuckSeconds = 1;
 
 }  // namespace
-
-void Bullet_Enemy_AarcherZombieBoss_Indicator::Init(const Vec3& pos) {
-  Owner().SetPosition(pos);
-  Owner().SetRotation(FromAngles(kLyingFlat));
-  Owner().SetActive(true);
-}
 
 void Bullet_Enemy_AarcherZombieBoss_Attack2::Init(const Vec3& pos, const Vec3& dir, float fallSpeed, float shotDamage,
                                                   Object& marker) {
@@ -38,7 +31,7 @@ void Bullet_Enemy_AarcherZombieBoss_Attack2::OnContactEnter(Collider& other) {
   isOnfloor = true;
   const Ref<Object> marker = std::exchange(indicator, nullptr);
   marker->SetActive(false);
-  ObjectPooling::Show("Prefabs/VFX/Ground Impact", marker->Position());
+  ShowGroundImpact(marker->Position());
   if (Player::Is(other)) {
     Player::instance->Hit(damage);
     Owner().SetActive(false);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "combat/shots/Shot.h"
+#include "enemies/bosses/DangerMarker.h"
 
 // The mark on the ground where an arrow is about to fall.
-class Bullet_Enemy_AarcherZombieBoss_Indicator : public Component {
- public:
-  void Init(const Vec3& pos);
-};
+class Bullet_Enemy_AarcherZombieBoss_Indicator : public DangerMarker {};
 
 // An arrow that falls straight down on its mark, hurts the player if he is there, and sticks in the ground.
 class Bullet_Enemy_AarcherZombieBoss_Attack2 : public Shot {

@@ -9,7 +9,6 @@ constexpr float kShortWalkSeconds = 2;
 constexpr float kLongWalkSeconds = 4;
 constexpr float kSecondsBetweenFans = 0.75f;
 constexpr float kSecondsBetweenSkyShots = 0.25f;
-constexpr float kWalkFadeSeconds = 0.2f;
 constexpr float kDrawFadeSeconds = 0.1f;
 
 }  // namespace
@@ -17,22 +16,17 @@ constexpr float kDrawFadeSeconds = 0.1f;
 void Archer_Zombie_Boss_Idle::Enter() { owner.anim->Play("Idle"); }
 
 void ArcherZombieWalk::Enter() {
-  time = 0;
   owner.PutArrowsAway();
-  owner.anim->CrossFade("WalkMove", kWalkFadeSeconds);
-  owner.SetCanMove(true);
-  owner.MoveToRandomPosition();
+  roam.Begin(owner, "WalkMove");
 }
 
-void ArcherZombieWalk::WalkUntil(float seconds, StatePattern& next) {
-  time += Time::Delta();
-  if (time > seconds) owner.ChangeState(next);
-  if (owner.HasArrived()) owner.MoveToRandomPosition();
+void Archer_Zombie_Boss_ShortMove::OnFrame() {
+  roam.ContinueUntil(owner, kShortWalkSeconds, owner.Archer_Zombie_Attack1);
 }
 
-void Archer_Zombie_Boss_ShortMove::OnFrame() { WalkUntil(kShortWalkSeconds, owner.Archer_Zombie_Attack1); }
-
-void Archer_Zombie_Boss_LongMove::OnFrame() { WalkUntil(kLongWalkSeconds, owner.Archer_Zombie_Attack2); }
+void Archer_Zombie_Boss_LongMove::OnFrame() {
+  roam.ContinueUntil(owner, kLongWalkSeconds, owner.Archer_Zombie_Attack2);
+}
 
 void ArcherZombieVolley::Draw(std::string_view drawState, float shots) {
   owner.anim->CrossFade(drawState, kDrawFadeSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/StatePattern.h"
+#include "enemies/bosses/TimedRoam.h"
 
 class ArcherZombieBoss;
 using ArcherZombieState = StateOf<ArcherZombieBoss>;
@@ -18,10 +19,7 @@ class ArcherZombieWalk : public ArcherZombieState {
   void Enter() override;
 
  protected:
-  void WalkUntil(float seconds, StatePattern& next);
-
- private:
-  float time = 0;
+  TimedRoam roam;
 };
 
 class Archer_Zombie_Boss_ShortMove : public ArcherZombieWalk {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+class StateDrivenBoss;
+class StatePattern;
+
+// What a boss does between attacks: it crosses the arena, from one random spot to the next, for a while.
+class TimedRoam {
+ public:
+  void Begin(StateDrivenBoss& boss, std::string_view animation);
+
+  // Each frame.
+  void ContinueUntil(StateDrivenBoss& boss, float seconds, StatePattern& next);
+
+ private:
+  float time = 0;
+};

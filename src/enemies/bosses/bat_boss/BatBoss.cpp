@@ -1,0 +1,25 @@
+#include "enemies/bosses/bat_boss/BatBoss.h"
+
+#include "engine/physics/Physics.h"
+#include "home/player/Player.h"
+
+void BatBoss::Describe(Schema<BatBoss>& schema) {
+  FIELDS(schema, playerMask, numberOfAttack1, numberOfAttack2, rangeAttack1, rangeAttack2, redTrail, lineIndicator);
+  METHODS(schema, Attack1_StartCharging, Attack1_EndCharging, Attack1, Attack1_End);
+}
+
+void BatBoss::OnCreate() {
+  StateDrivenBoss::OnCreate();
+  ChangeState(idle_State);
+}
+
+void BatBoss::HitWhereItLands() {
+  for (const Collider* found : Physics::OverlapSphere(Position(), rangeAttack1, playerMask)) {
+    Log::Info("{}", found->Owner().name);
+    if (Player::Is(*found)) return Attack();
+  }
+}
+
+void BatBoss::HitWhereItPasses() {
+  if (IsPlayerWithin(Position() + kUp * rangeAttack2, rangeAttack2, playerMask)) Attack();
+}

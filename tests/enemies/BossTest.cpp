@@ -1,0 +1,283 @@
+#include <fstream>
+#include <set>
+
+#include "Dodger.h"
+#include "combat/pickups/Currency.h"
+#include "core/Observer.h"
+#include "enemies/bosses/king_slime/KingSlime.h"
+#include "enemies/bosses/vampire/Vampire.h"
+#include "enemies/bosses/zombie_chieftain/ZombieChieftain.h"
+#include "enemies/bosses/zombie_king/ZombieKing.h"
+#include "engine/net/Zip.h"
+#include "services/catalogue/AssetBundleLoading.h"
+#include "support/StageTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kPlentyOfHealth = 1e6f;
+constexpr float kSlowestWalk = 5.5f;
+constexpr int kFramesToReact = 12;
+
+struct BossCase {
+  int stage;
+  std::string name;
+  std::vector<std::string> states;  // of its cycle
+  std::set<std::string> hurtsIn;    // the states in which a player who stands still is hurt
+  float seconds;                    // for two cycles
+  std::string stateOutsideArena = "";
+};
+
+void PrintTo(const BossCase& boss, std::ostream* out) { *out << boss.name; }
+
+const BossCase kBosses[] = {
+    {1, "ArcherZombieBoss", {"ShortMove", "Attack1", "LongMove", "Attack2"}, {"Attack1", "Attack2"}, 30},
+    {2, "KingSlime", {"Move", "Attack", "Jump"}, {"Attack"}, 30},
+    {3, "ZombieChieftain", {"Move", "Attack", "MoveRandom", "Summon"}, {"Attack"}, 45},
+    {4, "BatBoss", {"Moving", "Attack1", "Attack2"}, {"Attack1", "Attack2"}, 55, "Attack2"},
+    {5, "GolemBoss", {"Attack1", "Attack2", "Idle"}, {"Attack1", "Attack2"}, 72},
+    {6, "ZombieKing", {"MoveToPlayer", "Attack1", "Attack2"}, {"Attack1", "Attack2"}, 30},
+    {7, "Vampire", {"Attack1", "Attack2", "Teleport", "Attack3"}, {"Attack1", "Attack2", "Attack3"}, 60},
+};
+
+constexpr const char* kSmallStage = R"(
+use: Prefabs/Stage/_Stage
+with: {{outline: [[5, -7], [5, 12], [11, 12], [11, 35], [-11, 35], [-11, 12], [-5, 12], [-5, -7]]}}
+Environment: Environments/Forest
+Ground: {{colors: [grass], areas: [{{at: [0, 23.5], radius: 11, color: stone, surface: Paved}}]}}
+children:
+  Arena: {{use: Prefabs/Stage/Arena, position: [0, 0, 12]}}
+  Boss: {{use: Prefabs/Bosses/{}, position: [0, 0, 26]}}
+)";
+
+class ArenaTest : public StageTest {
+ protected:
+  // Through the real loader, from a bundle that holds only a bare arena with that boss.
+  void Confront(const std::string& name, int stage = 2) {
+    LaunchHome(Veteran());
+    ASSERT_TRUE(driver->PlayUntil([] { return !AssetBundleLoading::Instance->IsBusy(); }, 30));
+    std::ofstream(folder.Path() / "map", std::ios::binary)
+        << zip::Pack({{fmt::format("Stages/Map {}.yaml", stage), fmt::format(kSmallStage, name)}});
+    EnterStage(stage);
+    Hunter().maxHp = kPlentyOfHealth;
+    Hunter().SetCurrentHP(kPlentyOfHealth);
+    Hunter().speed = kSlowestWalk;
+    EnterArena();
+    WalkNorthUntil([] { return Hunter().Position().z > Boss::Arena().minZ + 6.5f; });
+  }
+
+  static Boss& TheBoss() { return *Stage().currentMap->boss; }
+
+  template <class T>
+  static T& TheBossAs() {
+    return dynamic_cast<T&>(TheBoss());
+  }
+
+  // The last word of its state's name. The king slime has only the states of his animation.
+  static std::string State() {
+    const auto* driven = dynamic_cast<const StateDrivenBoss*>(&TheBoss());
+    const std::string name = driven ? driven->StateName() : TheBoss().anim->StateName();
+    return name.substr(name.rfind('_') + 1);
+  }
+
+  void AwaitState(const std::string& state) {
+    ASSERT_TRUE(driver->PlayUntil([&] { return State() == state; }, 60)) << state;
+  }
+
+  static std::vector<Enemy*> Minions() { return World::Current().Root().GetAllBelow<Enemy>(); }
+
+  static bool IsInArena(const Vec3& place) {
+    const BossZone& arena = Boss::Arena();
+    return place.x > arena.minX && place.x < arena.maxX && place.z > arena.minZ - 1 && place.z < arena.maxZ;
+  }
+
+  static float DamageTaken() { return kPlentyOfHealth - Hunter().currentHp; }
+};
+
+class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase> {
+ protected:
+  struct Outcome {
+    float damage = 0;
+    std::map<std::string, int> visits;
+    std::set<std::string> hurtIn;
+  };
+
+  // Stage 1 is not in the bundle, so the archer borrows another number.
+  void Confront() { ArenaTest::Confront(GetParam().name, std::max(GetParam().stage, 2)); }
+
+  Outcome Fight(bool dodging) {
+    Confront();
+    TheBoss().SetMaxHp(kPlentyOfHealth);
+    Outcome outcome;
+    std::string state;
+    for (int frame = 0; frame < static_cast<int>(GetParam().seconds * 60); ++frame) {
+      if (dodging && frame % kFramesToReact == 0) driver->Stick(DodgingStick());
+      if (dodging && frame % 30 == 0) Photograph(fmt::format("{}-{:03}-{}", GetParam().name, frame / 30, state));
+      for (Enemy* minion : Minions()) minion->Die();  // only the boss's own blows count
+      const float before = DamageTaken();
+      driver->Step();
+      if (DamageTaken() > before) outcome.hurtIn.insert(state);
+      if (std::exchange(state, State()) != State()) ++outcome.visits[state];
+      if (IsInArena(Hunter().Position()) && (IsInArena(TheBoss().Position()) || state == GetParam().stateOutsideArena))
+        continue;
+      ADD_FAILURE() << "someone left the arena during " << state;
+      break;
+    }
+    outcome.damage = DamageTaken();
+    EXPECT_LT(TheBoss().currentHp, kPlentyOfHealth) << "the hunter never hit it";
+    return outcome;
+  }
+};
+
+TEST_P(EveryBoss, CyclesAndHurtsOneWhoStandsFarMoreThanOneWhoDodges) {
+  Outcome standing = Fight(/*dodging=*/false);
+  Outcome dodging = Fight(/*dodging=*/true);
+  for (const std::string& state : GetParam().states) {
+    EXPECT_GE(standing.visits[state], 2) << state;
+    EXPECT_GE(dodging.visits[state], 2) << state;
+  }
+  EXPECT_THAT(standing.hurtIn, testing::IsSupersetOf(GetParam().hurtsIn));
+  EXPECT_LT(dodging.damage, standing.damage / 3);
+  RecordProperty("standing", static_cast<int>(standing.damage));
+  RecordProperty("dodging", static_cast<int>(dodging.damage));
+}
+
+TEST_P(EveryBoss, DiesFromAnyStateAndWinsTheStageOnce) {
+  for (const std::string& state : GetParam().states) {
+    SCOPED_TRACE(state);
+    Confront();
+    HoldFire();
+    AwaitState(state);
+    driver->PlayUntil([&] { return State() != state || CountDangerMarks() > 0; }, 0.8f);
+    Boss& boss = TheBoss();
+    boss.Hit(boss.maxHp, false);
+    boss.Hit(boss.maxHp, false);
+    Observer::Instance->Notify(EventName::PlayerGoIntoBossZone);
+    driver->Play(1.9f);
+    Photograph(fmt::format("{}-death-{}", GetParam().name, state));
+
+    const bool fliesOff = GetParam().name == "Vampire";
+    EXPECT_EQ(CountActive<EssencesCurrency>() == 0, fliesOff);
+    driver->Play(3);
+    EXPECT_TRUE(fliesOff ? boss.Position().y > 40 : boss.meshRenderer[0]->_Alpha == 1);
+    EXPECT_EQ(CountDangerMarks(), 0);
+    EXPECT_THAT(Minions(), testing::IsEmpty());
+    EXPECT_TRUE(Stage().GateRow()->isComplete);
+    const std::string win = fmt::format("Win_{}", Stage().IdMap);
+    AwaitScene(1);
+    EXPECT_EQ(std::ranges::count(TakeEventNames(), win), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
+
+TEST_F(ArenaTest, ACornerIsNoRefugeFromTheClubOrTheSword) {
+  for (const auto& [name, lastOfCycle] : {std::pair("ZombieChieftain", "Summon"), {"ZombieKing", "Attack2"}}) {
+    Confront(name);
+    HoldFire();
+    driver->Stick({1, -1});
+    AwaitState(lastOfCycle);
+    EXPECT_GT(Hunter().Position().x, Boss::Arena().maxX - 1.5f);
+    EXPECT_GE(DamageTaken(), 2 * TheBoss().attack) << name;
+    EXPECT_TRUE(driver->PlayUntil([] { return State().starts_with("Move"); }, 6)) << name;
+  }
+}
+
+TEST_F(ArenaTest, TheKingSlimeKeepsToOneSeriesAndGetsHisColliderBack) {
+  Confront("KingSlime");
+  HoldFire();
+  const Collider& box = *TheBoss().Owner().Get<Collider>();
+  for (int round = 0; round < 8; ++round) {
+    ASSERT_TRUE(driver->PlayUntil([&] { return !box.IsEnabled(); }, 8));
+    EXPECT_NEAR(SecondsUntil([&] { return box.IsEnabled(); }), 1.3, 0.1);
+    EXPECT_NEAR(SecondsUntil([&] { return !box.IsEnabled(); }), 5.2, 0.2);
+  }
+  const Ref<Object> crown = TheBossAs<KingSlime>().Crown;
+  TheBoss().Hit(kPlentyOfHealth, false);
+  driver->Play(4);
+  EXPECT_NEAR(crown->Position().y, 0.5, 1);
+}
+
+TEST_F(ArenaTest, MinionsAreWholeWhenRaisedAgainAndGoWhenTheStageIsLost) {
+  Confront("ZombieChieftain");
+  HoldFire();
+  ASSERT_TRUE(driver->PlayUntil([] { return !Minions().empty(); }, 30));
+  const std::vector<Enemy*> first = Minions();
+  ASSERT_EQ(first.size(), 5U);
+  driver->Play(1);
+  for (Enemy* minion : first) minion->Die();
+  ASSERT_TRUE(driver->PlayUntil([] { return Minions().empty(); }, 5));
+  EXPECT_EQ(CountActive<EssencesCurrency>(), 0U);
+
+  ASSERT_TRUE(driver->PlayUntil([] { return !Minions().empty(); }, 30));
+  EXPECT_THAT(Minions(), testing::UnorderedElementsAreArray(first));
+  TheBoss().SetAttack(0);
+  const float before = DamageTaken();
+  driver->Play(5);
+  Photograph("minions");
+  EXPECT_GT(DamageTaken(), before);
+  for (const Enemy* minion : first) {
+    EXPECT_EQ(minion->currentHp, minion->maxHp);
+    EXPECT_EQ(minion->Owner().Get<Model>()->_Alpha, 0);
+    EXPECT_TRUE(minion->Owner().Get<Collider>()->IsEnabled());
+    EXPECT_FALSE(minion->healthBar->IsRunning());
+    EXPECT_LT(glm::distance(minion->Position(), Hunter().Position()), 7);
+  }
+
+  Hunter().BackToHome();
+  driver->Play(1);
+  EXPECT_THAT(Minions(), testing::IsEmpty());
+}
+
+TEST_F(ArenaTest, TheZombieKingSlowsDownAfterHisChargeAndDropsHisBlade) {
+  Confront("ZombieKing");
+  auto& king = TheBossAs<ZombieKing>();
+  const float pace = king.agent->speed;
+  AwaitState("Attack2");
+  EXPECT_TRUE(driver->PlayUntil([&] { return king.agent->speed == 2 * pace; }, 2));
+  AwaitState("Attack1");
+  EXPECT_EQ(king.agent->speed, pace);
+  EXPECT_EQ(king.agent->stoppingDistance, king.attackRange);
+  king.Hit(king.maxHp, false);
+  driver->Play(4);
+  EXPECT_NEAR(king.Blade->Position().y, 0.3, 0.5);
+}
+
+TEST_F(ArenaTest, TheVampireRainsAfterThreeStrikesThenTwoAndCannotBeHurtMeanwhile) {
+  Confront("Vampire");
+  HoldFire();
+  auto& vampire = TheBossAs<Vampire>();
+  std::vector<int> strikes;
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    int& count = strikes.emplace_back();
+    for (; State() != "Teleport"; ++count) {
+      AwaitState("Attack2");
+      ASSERT_TRUE(driver->PlayUntil([] { return State() != "Attack2"; }, 6));
+    }
+    ASSERT_TRUE(driver->PlayUntil([&] { return vampire.isProtected; }, 5));
+    vampire.Hit(vampire.maxHp, false);
+    AwaitState("Attack1");
+    EXPECT_FALSE(vampire.isProtected);
+  }
+  EXPECT_THAT(strikes, ElementsAre(3, 2, 2));
+  EXPECT_FALSE(vampire.isDead());
+}
+
+TEST_F(ArenaTest, TheTutorialVampireStrikesAgainAfterAMissAndThenRests) {
+  Confront("Vampire_Tutorial");
+  Hunter().Hit(0);  // the pause between hits must run out although the tutorial holds him still
+  Activity().isFinishTutorialGamePlay = false;
+  ASSERT_TRUE(driver->PlayUntil([] { return CountDangerMarks() == 1; }, 4));
+  Photograph("tutorial-strike");
+  Hunter().Owner().SetPosition({9, 0, Boss::Arena().minZ + 1});
+  ASSERT_TRUE(driver->PlayUntil([] { return CountDangerMarks() == 0; }, 2));
+  EXPECT_EQ(DamageTaken(), 0);
+
+  EXPECT_TRUE(driver->PlayUntil([] { return Hunter().isDead; }, 3));
+  EXPECT_NEAR(TheBoss().Position().z - Hunter().Position().z, 7, 0.1);
+  driver->Play(3);
+  EXPECT_EQ(TheBoss().anim->StateName(), "Idle");
+}
+
+}  // namespace
