@@ -1,0 +1,9 @@
+#include "home/Register.h"
+
+#include "core/HookOrder.h"
+#include "home/stats/StatManager.h"
+
+void RegisterStats() {
+  Register<PlayerStat>();
+  Register<StatManager>(HookOrder::kLasting - 1);  // it reads the record anew, before anyone else looks at that
+}
