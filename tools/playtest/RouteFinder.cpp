@@ -66,7 +66,7 @@ std::optional<std::vector<Vec3>> RouteFinder::Find(const Vec3& from, const Vec3&
       std::ranges::reverse(cells);
       return Straighten(Flat(from), cells);
     }
-    for (const IVec2 step : {IVec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+    for (const IVec2& step : {IVec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
       const IVec2 next = cell + step;
       const float cost = visits.at(KeyOf(cell)).cost + glm::length(Vec2(step)) * kCellSize;
       const auto known = visits.find(KeyOf(next));
