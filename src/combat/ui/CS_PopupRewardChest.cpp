@@ -17,6 +17,7 @@ constexpr float kCrystalPrice = 30;
 void CS_PopupRewardChest::Describe(Schema<CS_PopupRewardChest>& schema) {
   FIELDS(schema, btnClose, countDownBox, txtReward, enableReward, disableReward, btnRewardAds, btnRewardGem,
          txtMainText, txtDoubleText, currentChestZone);
+  METHODS(schema, Close);
 }
 
 void CS_PopupRewardChest::OnCreate() {
