@@ -14,4 +14,8 @@ void RegisterHome() {
   RegisterWeapons();
   RegisterHomeUi();
   RegisterExploration();
+  RegisterWorld();
+  RegisterPlots();
+  RegisterPortals();
+  RegisterSell();
 }

@@ -9,3 +9,7 @@ void RegisterStats();
 void RegisterWeapons();
 void RegisterHomeUi();
 void RegisterExploration();
+void RegisterWorld();
+void RegisterPlots();
+void RegisterPortals();
+void RegisterSell();
