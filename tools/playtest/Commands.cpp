@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "playtest/Driver.h"
+#include "playtest/pilot/Pilot.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"walk", [](Call& call) { call.driver.Walk(call.arguments.Rest()); }},
     {"touch", [](Call& call) { call.driver.Touch(call.arguments.Pair()); }},
     {"away", [](Call& call) { call.driver.Away(call.arguments.Number()); }},
+    {"autoplay", [](Call& call) { Pilot(call.driver).Play(call.arguments.Number()); }},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
     {"ui", AnswerUi},
     {"find", AnswerFind},

@@ -95,7 +95,7 @@ std::vector<Component*> Driver::Find(std::string_view typeName) {
 }
 
 void Driver::Draw() {
-  drawMs_ = MillisecondsOf([] { Use<Renderer>().Capture(); });
+  drawMs_ = MillisecondsOf([] { Use<Renderer>().DrawAndWait(); });
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -56,7 +56,7 @@ class Driver {
   // --- Looking ---
   static Object& At(std::string_view path);
   static std::vector<Component*> Find(std::string_view typeName);
-  void Draw();
+  void Draw();  // and waits until the picture is done
   void Shot(const std::filesystem::path& file);
   DriverStats TakeStats();
   Journal& GetJournal() { return journal_; }

@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "combat/map/DoorSystem.h"
 #include "engine/physics/Physics.h"
 #include "home/wallet/Tag.h"
 
@@ -14,14 +15,17 @@ constexpr std::size_t kMostCells = 150'000;
 
 }  // namespace
 
-RouteFinder::RouteFinder(const Object* target)
-    : target_(target), walkedPast_(ReadAs<LayerMask>(Value::Parse("[Ground, Player, Enemy, Debris]", "layers"))) {}
+RouteFinder::RouteFinder(const Object* target, Doors doors)
+    : target_(target),
+      doors_(doors),
+      walkedPast_(ReadAs<LayerMask>(Value::Parse("[Ground, Player, Enemy, Debris]", "layers"))) {}
 
 IVec2 RouteFinder::CellOf(const Vec3& point) { return glm::round(Vec2(point.x, point.z) / kCellSize); }
 
 Vec3 RouteFinder::CenterOf(IVec2 cell) { return Vec3(cell.x, 0, cell.y) * kCellSize; }
 
 bool RouteFinder::Blocks(const Collider& collider) const {
+  if (doors_ == Doors::Open && collider.Owner().Get<DoorSystem_Wall>()) return false;
   return !collider.isTrigger || (collider.Owner().tag == Tag::Gate && &collider.Owner() != target_);
 }
 

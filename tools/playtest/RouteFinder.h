@@ -10,8 +10,10 @@
 // each cell was first asked about, so make a new one when a door has opened.
 class RouteFinder {
  public:
+  enum class Doors { AsTheyAre, Open };
+
   // Portals other than `target` count as walls, since walking into one would leave the scene.
-  explicit RouteFinder(const Object* target = nullptr);
+  explicit RouteFinder(const Object* target, Doors doors = Doors::AsTheyAre);
 
   // Corners from `from` (left out) to within `tolerance` of `to`; nothing when there is no way.
   std::optional<std::vector<Vec3>> Find(const Vec3& from, const Vec3& to, float tolerance);
@@ -29,6 +31,7 @@ class RouteFinder {
   std::vector<Vec3> Straighten(const Vec3& from, const std::vector<Vec3>& cells);
 
   Ref<const Object> target_;
+  Doors doors_;
   LayerMask walkedPast_;
   std::unordered_map<std::int64_t, bool> open_;
 };

@@ -1,0 +1,156 @@
+#include "engine/base/Files.h"
+#include "engine/net/Zip.h"
+#include "engine/platform/Preferences.h"
+#include "playtest/pilot/Pilot.h"
+#include "support/StageTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Endings : public StageTest {
+ protected:
+  // From the ending's first frame: when its title comes, when the home world does, and what is sent on the way.
+  void ExpectEnding(const BasePopUp& title, float homeAt, std::vector<std::string> events) {
+    ASSERT_TRUE(driver->PlayUntil([] { return Stage().State == CombatSceneState::EndGame; }, 30));
+    const int sessions = Activity().playedSession;
+    EXPECT_NEAR(SecondsUntil([&] { return title.IsRunning(); }), 2, 0.1);
+    driver->Play(1);
+    Photograph("ending-" + title.Owner().name);
+    EXPECT_FALSE(Hunter().HealthBar->IsRunning());
+    EXPECT_NEAR(3 + SecondsUntil([] { return Scenes::ActiveIndex() == 1; }), homeAt, 0.1);
+    EXPECT_EQ(Activity().playedSession, sessions + 1);
+    events.insert(events.end(), {"BackToBase", "EssencesPerStage", "EnemyKilledPerStage"});
+    EXPECT_EQ(TakeEventNames(), events);
+  }
+
+  void Begin() {
+    EnterForest();
+    BeginEmptyBattle();
+    TakeEventNames();
+  }
+};
+
+TEST_F(Endings, ThePilotWinsTheForestByStickAlone) {
+  Data::MainData record = Veteran();
+  record.stats = {{.level = 14}, {.level = 3}, {.level = 4}, {}};
+  record.weapons = {{.isUnlock = true, .level = 4}};
+  EnterForest(record);
+  ASSERT_TRUE(Pilot(*driver).FinishStage(300));
+
+  EXPECT_THAT(TakeEventNames(), Contains("Win_1"));
+  const Data::_Gate gate = Data::MainData::FromJson(Data::MainData::LoadData()).gates.at(0);
+  EXPECT_TRUE(gate.isComplete && gate.canClaim && gate.haveReward);
+  EXPECT_EQ(gate.best, 1);
+  EXPECT_EQ(Activity().defeatBoss, 1);
+  EXPECT_GT(CurrencyManager::GetCurrency(Tag::Essences), 96);  // the boss alone drops 80, and a fifth is added
+}
+
+TEST_F(Endings, Win) {
+  Begin();
+  EnterArena();
+  Stage().currentMap->boss->Hit(1e6f, false);
+  EXPECT_NEAR(SecondsUntil([] { return Stage().State == CombatSceneState::EndGame; }), 2, 0.05);
+  ExpectEnding(*Screens().CS_PopupWin, 5, {"Win_1"});
+}
+
+TEST_F(Endings, LightOut) {
+  EnterForest();
+  driver->Play(3);
+  EXPECT_EQ(Hud().txtLightDuration->text, "20:00") << "the safe zone costs no light";
+  BeginEmptyBattle();
+  TakeEventNames();
+  Stage().SetCurrentLightTime(3);
+  EXPECT_TRUE(driver->PlayUntil([] { return Hud().IsAnimationPlaying("TextTimeFlicker"); }, 1));
+  driver->PlayUntil([] { return Stage().currentLightTime() < 0; }, 4);
+  EXPECT_EQ(Hud().txtLightDuration->text, "00:00");
+  ExpectEnding(*Screens().CS_PopupOutOfLight, 5.5f, {"Failed_1_1"});
+}
+
+TEST_F(Endings, DeathByAnEnemysBlow) {
+  Begin();
+  HoldFire();
+  Hunter().SetCurrentHP(1);
+  Summon(1, {0, 0, 4});
+  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, {"Failed_1_2"});
+}
+
+TEST_F(Endings, DeathJustAfterTheBossCountsOneSession) {
+  Begin();
+  EnterArena();
+  Stage().currentMap->boss->Hit(1e6f, false);
+  driver->Play(1.5f);
+  Hunter().Hit(1e6f);
+  AwaitScene(1);
+  EXPECT_EQ(Activity().playedSession, 1);
+  EXPECT_THAT(TakeEventNames(), Contains("Failed_1_3"));
+}
+
+TEST_F(Endings, SettingsPauseTheStageAndLeadHome) {
+  Begin();
+  const CS_PopupSetting& settings = *Screens().CS_PopupSetting;
+  driver->Tap(Hud().btnSetting->Owner());
+  const float light = Stage().currentLightTime();
+  driver->Play(1);
+  Photograph("stage-settings");
+  EXPECT_EQ(Stage().currentLightTime(), light);
+
+  driver->Tap(settings.btnMusic->Owner());
+  EXPECT_EQ(Preferences::GetInt("Music"), 1);
+  EXPECT_FALSE(Halvik::Common::SoundManager::Instance->BG_Source->IsPlaying());
+  driver->Tap(settings.btnClose->Owner());
+  driver->Play(0.5f);
+  EXPECT_LT(Stage().currentLightTime(), light);
+
+  driver->Tap(Hud().btnSetting->Owner());
+  driver->Play(0.5f);
+  driver->Tap(settings.btnReturnBase->Owner());
+  driver->Tap(settings.btnReturnBase->Owner());
+  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, {"BackToHome"});
+}
+
+TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
+  const auto holding = [](const std::string& yaml) { return zip::Pack({{"Stages/Map 2.yaml", yaml}}); };
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "failed to load"},
+      {"not a zip", "failed to load"},
+      {zip::Pack({{"Stages/Map 3.yaml", "{}"}}), "Map 2"},
+      {holding("Nonsense:"), "unknown component"},
+      {holding("{}"), "is not a stage"},
+      {holding("use: Prefabs/Stage/_Stage"), "has no BossZone"},
+      {holding("{use: Prefabs/Stage/_Stage, children: {Arena: {use: Prefabs/Stage/Arena}}}"), "has no Boss"},
+  };
+  LaunchHome(Veteran());
+  for (const auto& [bundle, complaint] : cases) {
+    std::filesystem::remove(folder.Path() / "map");
+    if (bundle) ReplaceFile(folder.Path() / "map", *bundle);
+    driver->Stage(2);
+    AwaitScene(1, 2);
+    EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr(complaint)));
+  }
+  EXPECT_EQ(Activity().playedSession, 0);
+}
+
+TEST_F(Endings, AShowcaseStageSkipsUnknownEnemiesAndRecordsNoGate) {
+  LaunchHome(Veteran());
+  ReplaceFile(folder.Path() / "map", zip::Pack({{"Stages/Map 1001.yaml", R"(
+use: Prefabs/MapUnit/Map 1
+children: {Spawn: {EnemySpawnZone: [{ID: 77, Number: 2}, {ID: 1, Number: 3, EnemyBonusRate: 50, PercentSize: 150}]}})"}}));
+  EnterStage(1001);
+  EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr("no enemy 77")));
+  EXPECT_EQ(Stage().enemies.at(0)->materialDrop, 2 * Stage().enemies.at(1)->materialDrop);
+  EXPECT_EQ(Stage().enemies.at(1)->materialDrop, Stage().enemies.at(2)->materialDrop);
+  EXPECT_EQ(Stage().enemies.at(2)->Owner().LocalScale(), Vec3(1.5f));
+  EXPECT_FALSE(Hud().lightDuration->IsActive());
+
+  EnterArena();
+  EXPECT_EQ(Stage().currentMap->boss->maxHp, 2500);
+  Stage().currentMap->boss->Hit(1e6f, false);
+  AwaitScene(1);
+  EXPECT_EQ(Record().gates.size(), 7U);
+  EXPECT_TRUE(std::ranges::none_of(Record().gates, &Data::_Gate::isComplete));
+}
+
+}  // namespace

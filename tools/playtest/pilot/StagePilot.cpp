@@ -1,0 +1,134 @@
+#include "playtest/pilot/StagePilot.h"
+
+#include "combat/boosters/Booster.h"
+#include "combat/map/ChestZone.h"
+#include "combat/map/DoorSystem.h"
+#include "combat/map/Map.h"
+#include "combat/player/PlayerCombat.h"
+#include "combat/stage/CombatScene_GameManager.h"
+#include "combat/ui/CombatScene_UIManager.h"
+#include "enemies/bosses/Boss.h"
+#include "engine/ui/Ui.h"
+#include "playtest/pilot/Dangers.h"
+
+namespace {
+
+constexpr int kReactionFrames = 12;
+constexpr int kDirections = 16;
+constexpr float kLookAheadSeconds = 0.35f;
+
+constexpr float kDetour = 15;   // how far off he notices a chest or a booster
+constexpr float kPassedBy = 4;  // what lies this far behind him is left
+constexpr float kAtGoal = 0.8f;
+constexpr float kQuickKillSeconds = 0.9f;  // he does not stop for an enemy that falls within this
+constexpr float kHurryMargin = 1.6f;       // he hurries when the light would just do, times this
+constexpr float kBossRangeShare = 0.8f;
+
+constexpr float kDangerWeight = 1.5f;
+constexpr float kSteadiness = 0.15f;
+
+float SecondsToKill(const Target& target) { return target.currentHp / Hunter().attack * Hunter().attackSpeed; }
+
+}  // namespace
+
+void StagePilot::Act() {
+  if (AnswerPopups()) return;
+  const bool inControl = CombatScene_GameManager::Instance && Stage().currentMap &&
+                         Stage().joystickObject->IsActive() && Stage().State != CombatSceneState::EndGame;
+  if (inControl && groundOf_ != Stage().currentMap.Get()) {
+    groundOf_ = Stage().currentMap.Get();
+    ground_.emplace(nullptr, RouteFinder::Doors::Open);
+  }
+  heading_ = inControl ? Steer(Stage().isInBossZone ? WayInArena() : WayToGoal()) : Vec3(0);
+  driver_.Stick({heading_.x, heading_.z});
+  driver_.Step(kReactionFrames);
+}
+
+bool StagePilot::AnswerPopups() {
+  const Object& claim = Screens().CS_PopupRewardChest->btnClose->Owner();
+  if (!Use<Ui>().FindReach(claim)) return false;
+  driver_.Tap(claim);
+  driver_.Step(kReactionFrames);
+  return true;
+}
+
+// The first shut door ahead, unless something worth having lies near and before it; failing both, the boss.
+const Object& StagePilot::ChooseGoal() const {
+  const Map& map = *Stage().currentMap;
+  const Vec3 here = Hunter().Position();
+  const Object* goal = &map.boss->Owner();
+  const auto consider = [&](const Object& object, float within) {
+    const Vec3 place = object.Position();
+    if (place.z > here.z - kPassedBy && place.z < goal->Position().z && glm::distance(here, place) < within &&
+        std::ranges::count(unreachable_, &object, &Ref<const Object>::Get) == 0) {
+      goal = &object;
+    }
+  };
+  for (const DoorSystem_Unlock* spot : map.Owner().GetAllBelow<DoorSystem_Unlock>()) {
+    if (spot->doorSystem && !spot->doorSystem->IsFilled()) consider(spot->Owner(), std::numeric_limits<float>::max());
+  }
+  for (const ChestZone* chest : map.chestZones) {
+    if (chest->IsRunning() && !chest->IsFilled()) consider(chest->Owner(), kDetour);
+  }
+  for (const Booster* booster : map.Owner().GetAllBelow<Booster>()) consider(booster->Owner(), kDetour);
+  return *goal;
+}
+
+Vec3 StagePilot::WayToGoal() {
+  const Vec3 here = Hunter().Position();
+  const Object& goal = ChooseGoal();
+  if (ShouldStandAndFight() || glm::length(Flat(goal.Position() - here)) < kAtGoal) return Vec3(0);
+
+  while (route_.size() > 1 && ground_->IsClear(here, route_[1])) route_.erase(route_.begin());
+  if (goal_ != &goal || route_.empty() || !ground_->IsClear(here, route_.front())) {
+    goal_ = &goal;
+    route_ = ground_->Find(here, goal.Position(), kAtGoal / 2).value_or(std::vector<Vec3>());
+  }
+  if (route_.empty()) {
+    unreachable_.emplace_back(&goal);
+    return kForward;
+  }
+  if (route_.size() > 1 && glm::distance(Flat(here), route_.front()) < kAtGoal) route_.erase(route_.begin());
+  return Normalized(Flat(route_.front() - here));
+}
+
+// Loot is what a short run is for; but when the light may just reach to the arena, he runs for it.
+bool StagePilot::ShouldStandAndFight() {
+  const PlayerCombat& hunter = Hunter();
+  const Target* target = hunter.closestEnemy ? hunter.closestEnemy->Get<Target>() : nullptr;
+  if (!target || Stage().State != CombatSceneState::Battle) return false;
+  const float secondsToArena = (Stage().currentMap->bossZone->minZ - hunter.Position().z) / hunter.speed;
+  const float light = Stage().currentLightTime();
+  if (light > secondsToArena && light < secondsToArena * kHurryMargin) return false;
+  return SecondsToKill(*target) > kQuickKillSeconds || target->Position().z < hunter.Position().z;
+}
+
+Vec3 StagePilot::WayInArena() const {
+  const Boss& boss = *Stage().currentMap->boss;
+  const Vec3 toBoss = Flat(boss.Position() - Hunter().Position());
+  const bool inRange = Hunter().closestEnemy && glm::length(toBoss) < Hunter().attackRange * kBossRangeShare + 1;
+  return boss.isDead() || inRange ? Vec3(0) : Normalized(toBoss);
+}
+
+Vec3 StagePilot::Steer(const Vec3& wish) {
+  const Vec3 here = Hunter().Position();
+  const Dangers dangers = Dangers::Survey(here);
+  const auto merit = [&](const Vec3& way) {
+    const float toward = wish == Vec3(0) ? -glm::length(way) / 2 : glm::dot(way, wish);
+    return toward + kSteadiness * glm::dot(way, heading_) - kDangerWeight * dangers.Along(here, way * Hunter().speed);
+  };
+
+  Vec3 best = wish;
+  float bestMerit = merit(wish);
+  for (int i = 0; i <= kDirections; ++i) {
+    const Vec3 way = i == kDirections ? Vec3(0) : AroundY(360.0f * static_cast<float>(i) / kDirections) * kForward;
+    const Vec3 ahead = here + way * (Hunter().speed * kLookAheadSeconds);
+    const bool shutOut = Stage().isInBossZone && ahead.z < Stage().currentMap->bossZone->minZ;
+    if (way != Vec3(0) && (shutOut || !ground_->IsClear(here, ahead))) continue;
+    if (const float score = merit(way); score > bestMerit) {
+      best = way;
+      bestMerit = score;
+    }
+  }
+  return best;
+}

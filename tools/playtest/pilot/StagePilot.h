@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "playtest/Driver.h"
+#include "playtest/RouteFinder.h"
+
+// Plays a stage by stick and taps, like a decent player: it makes for the boss, stops for fights that take a while,
+// fetches what lies near its way, and dodges what it sees, a fifth of a second late.
+class StagePilot {
+ public:
+  explicit StagePilot(Driver& driver) : driver_(driver) {}
+
+  // Makes one decision and plays on until the next is due. For the combat scene only.
+  void Act();
+
+ private:
+  bool AnswerPopups();
+  const Object& ChooseGoal() const;
+  Vec3 WayToGoal();
+  Vec3 WayInArena() const;
+  static bool ShouldStandAndFight();
+  Vec3 Steer(const Vec3& wish);
+
+  Driver& driver_;
+  std::optional<RouteFinder> ground_;
+  Ref<const Component> groundOf_;  // the stage that `ground_` has felt out
+  Ref<const Object> goal_;
+  std::vector<Vec3> route_;  // the next corner first
+  std::vector<Ref<const Object>> unreachable_;
+  Vec3 heading_{0};
+};
