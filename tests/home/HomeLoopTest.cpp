@@ -1,23 +1,25 @@
+#include "combat/boosters/BoosterManager.h"
 #include "combat/map/Map.h"
 #include "combat/stage/CombatScene_GameManager.h"
-#include "enemies/bosses/Boss.h"
 #include "home/PanelTest.h"
 #include "home/player/PlayerSafeZone.h"
 #include "home/plots/UnlockBase.h"
 #include "home/stats/StatManager.h"
 #include "home/weapons/WeaponManager.h"
 #include "home/world/Obstacle.h"
+#include "playtest/pilot/StagePilot.h"
 
 namespace {
 
 constexpr int kHome = 1;
 constexpr int kCombat = 2;
 constexpr int kRevolver = 1;
+constexpr double kLongestRunSeconds = 600;
 
 // Once the game has started, nothing here touches it but the stick and taps.
 class HomeLoop : public PanelTest {
  protected:
-  // Hardy enough to win the first stage without dodging, and paid well enough to shop after one run. He has no money,
+  // Hardy enough to win the first stage at once, and paid well enough to shop after one run. He has no money,
   // and of the stages he has won only the one that opens the second world.
   static Data::MainData Veteran() {
     Data::MainData record = Graduate();
@@ -48,27 +50,25 @@ class HomeLoop : public PanelTest {
   void WinTheFirstStage() {
     driver->Walk("//Portal0");
     AwaitStage();
-    const Ref<Boss> boss = Stage().currentMap->boss;
-    driver->Walk(boss->Owner());
-    const auto chaseBoss = [this, &boss] {
-      if (!boss || Stage().State == CombatSceneState::EndGame) return true;
-      const Vec3 way = Flat(boss->Position() - Player::instance->Position());
-      driver->Stick(glm::length(way) > Player::instance->attackRange / 2 ? Vec2(way.x, way.z) : Vec2(0));
-      return false;
-    };
-    Await("the boss fall", chaseBoss, 300);
+    StagePilot pilot(*driver);
+    const double deadline = Time::RealNow() + kLongestRunSeconds;
+    while (Stage().State != CombatSceneState::EndGame && Time::RealNow() < deadline) pilot.Act();
     driver->Stick(Vec2(0));
     AwaitScene(kHome);
     ASSERT_TRUE(Record().gates.at(0).isComplete);
   }
 
+  void Claim() {
+    Await("the claim button", [] { return UIManager::instance->ClaimBattleReward->interactable; });
+    Photograph("loop-report");
+    driver->Tap("Canvas/BattleReport//Claim");
+  }
+
   void ClaimAndSellTheHaul() {
     const float haul = CurrencyManager::GetCurrency(Tag::Essences);
     ASSERT_GT(haul, 0);
-    Await("the claim button", [] { return UIManager::instance->ClaimBattleReward->interactable; });
-    Photograph("loop-report");
     EXPECT_EQ(Counter(Tag::Essences), "0");
-    driver->Tap("Canvas/BattleReport//Claim");
+    Claim();
     EXPECT_EQ(Counter(Tag::Essences), FormatWhole(haul));
 
     driver->Walk("//SellEssences");
@@ -121,9 +121,9 @@ class HomeLoop : public PanelTest {
   }
 
   static void ExpectPurchasesInForce() {
-    const Player& hunter = *Player::instance;
-    EXPECT_EQ(hunter.attack, WeaponManager::instance->WeaponAt(kRevolver).DamageAt(1));
-    EXPECT_EQ(hunter.speed, StatManager::instance->playerStat->stats[PlayerStat::kSpeed].ValueAt(1));
+    const BoosterManager& unboosted = *BoosterManager::Instance;
+    EXPECT_EQ(unboosted.baseAttack, WeaponManager::instance->WeaponAt(kRevolver).DamageAt(1));
+    EXPECT_EQ(unboosted.baseSpeed, StatManager::instance->playerStat->stats[PlayerStat::kSpeed].ValueAt(1));
   }
 
   void ExploreAndTurnBack() {
@@ -135,12 +135,17 @@ class HomeLoop : public PanelTest {
     EXPECT_TRUE(StatManager::IsExploring());
     ExpectPurchasesInForce();
 
-    driver->Tap("//Settings");
+    driver->Stick({0, 1});
+    Await("the stage's controls", [] { return IsShown("Canvas/Hud/Settings"); });
+    driver->Stick(Vec2(0));
+    driver->Play(1);
+    driver->Tap("Canvas/Hud/Settings");
     driver->Play(1);
     driver->Tap("//ReturnBase");
     AwaitScene(kHome);
-    AwaitFreeWalker();
+    driver->Play(1);
     EXPECT_FALSE(StatManager::IsExploring());
+    if (IsShown("Canvas/BattleReport")) Claim();  // he may have shot something on the doorstep
   }
 
   void FellATree() {
