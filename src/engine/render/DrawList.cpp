@@ -3,6 +3,8 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/base/Time.h"
+#include "engine/render/KeepInSight.h"
+#include "engine/render/ModelMesh.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -61,8 +63,17 @@ void DrawList::AddCopy(const ModelData& model, const Mat4& matrix, const Color& 
 }
 
 void DrawList::AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint) {
-  if (view.frustum.Meets(bounds)) AddCopy(model, matrix, tint);
+  if (view.frustum.Meets(bounds)) AddStill(model, matrix, bounds, tint);
   if (model.shadow > 0) AddShadow(matrix[3], model.shadow * WidthScale(matrix), 1);
+}
+
+void DrawList::AddStill(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint) {
+  const float opacity = model.Baked().jointed ? 1 : KeepInSight::OpacityOf(bounds, view.eye);
+  if (opacity < 1) {
+    fadedModels.push_back({&model, {matrix}, Color(Vec3(tint), tint.a * opacity), 0});
+  } else {
+    AddCopy(model, matrix, tint);
+  }
 }
 
 void DrawList::AddShadow(const Vec3& position, float radius, float strength) {

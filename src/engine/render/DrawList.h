@@ -76,8 +76,8 @@ class DrawList {
   // Gathers what the camera sees.
   explicit DrawList(const Camera& camera);
 
-  // The caller has found it to be in view.
-  void AddCopy(const ModelData& model, const Mat4& matrix, const Color& tint);
+  // A model at rest that the caller has found to be in view.
+  void AddStill(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint);
 
   // A model at rest and its shadow, if those are in view.
   void AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint);
@@ -104,6 +104,7 @@ class DrawList {
 
  private:
   void Gather(const Object& object, int parentLayer, LayerMask layers);
+  void AddCopy(const ModelData& model, const Mat4& matrix, const Color& tint);
   void AddQuad(Triangles& batch, const Sprite& sprite, int cell) const;
 
   std::unordered_map<const ModelData*, std::size_t> copiesByModel_;

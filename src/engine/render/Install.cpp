@@ -5,6 +5,7 @@
 #include "engine/render/Glow.h"
 #include "engine/render/Ground.h"
 #include "engine/render/Instances.h"
+#include "engine/render/KeepInSight.h"
 #include "engine/render/Light.h"
 #include "engine/render/Line.h"
 #include "engine/render/Marker.h"
@@ -21,6 +22,7 @@ namespace engine {
 void InstallRender(Engine& engine) {
   Register<Camera>();
   Register<Bobber>();
+  Register<KeepInSight>();
   Register<Spinner>();
   Register<Visual>();
   Register<Environment, Visual>();

@@ -78,9 +78,10 @@ void Model::Show(DrawList& list) const {
   if (const float radius = shadow.value_or(model_->shadow); radius > 0) {
     list.AddShadow(pose[0][3], radius * WidthScale(pose[0]), color.a * (1 - _Alpha));
   }
-  if (!list.view.frustum.Meets(BoundsOf(pose))) return;
+  const Bounds bounds = BoundsOf(pose);
+  if (!list.view.frustum.Meets(bounds)) return;
   if (pose.size() == 1 && color.a >= 1 && _Alpha <= 0) {
-    list.AddCopy(*model_, pose[0], color);
+    list.AddStill(*model_, pose[0], bounds, color);
   } else {
     (color.a < 1 ? list.fadedModels : list.solidModels).push_back({model_.get(), std::move(pose), color, _Alpha});
   }
