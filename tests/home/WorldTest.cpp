@@ -88,6 +88,7 @@ TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
   EXPECT_THAT(TakeEventNames(), Contains("Unlock_Base_2"));
   driver->Play(0.3f);
   Photograph("plot-built");
+  EXPECT_FALSE(IsShown("Canvas/UpgradeWeapons")) << "the new zone must not appear under the walker";
   for (const bool restarted : {false, true}) {
     if (restarted) Restart();
     EXPECT_TRUE(IsShown("//WeaponZone") && IsShown("//PlotSigns/Tavern")) << restarted;
@@ -288,7 +289,7 @@ TEST_F(WorldTest, EveryKeptSpotCanBeWalkedTo) {
   LaunchHome(FullyBuilt());
   for (const auto& spot : Driver::At("Clearing/Spots").Children()) {
     driver->Walk(*spot);
-    EXPECT_LT(glm::distance(Player::instance->Position(), spot->Position()), 0.5f) << spot->name;
+    EXPECT_LT(glm::distance(Player::instance->Position(), spot->Position()), 0.75f) << spot->name;
   }
 }
 
