@@ -99,7 +99,6 @@ class HomeLoop : public PanelTest {
   }
 
   void ArmWithABetterRevolver() {
-    driver->Walk("//EternalFlame");  // the forge's area has appeared under his feet
     OpenPanelAt("//WeaponZone");
     driver->Tap("Canvas/UpgradeWeapons//Revolver/Buy");
     driver->Play(1.1f);
