@@ -2,3 +2,14 @@
 
 // Registers the components of this folder.
 void RegisterHome();
+
+// Those of its subfolders.
+void RegisterWallet();
+void RegisterStats();
+void RegisterWeapons();
+void RegisterHomeUi();
+void RegisterExploration();
+void RegisterWorld();
+void RegisterPlots();
+void RegisterPortals();
+void RegisterSell();

@@ -21,6 +21,12 @@ void PlayerSafeZone::OnFirstFrame() {
   arrival_ = After(kArrivalSeconds, [this] { canMove = true; });
 }
 
+void PlayerSafeZone::OnFixedStep() {
+  Detect(interactPostion->Position(), range, Env);
+  const auto isTree = [](const Collider* found) { return found->Owner().tag == Tag::Env; };
+  anim->SetBool("chop", std::ranges::any_of(interactObject, isTree));
+}
+
 void PlayerSafeZone::Move() {
   Player::Move();
   TurnTowardMoveDir();

@@ -7,7 +7,7 @@ class PlayerSafeZone : public Player {
  public:
   static void Describe(Schema<PlayerSafeZone>& schema);
   void OnFirstFrame() override;
-  void OnFixedStep() override { Detect(interactPostion->Position(), range, Env); }
+  void OnFixedStep() override;
   void OnContactEnter(Collider& other) override;
   void OnContactExit(Collider& other) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/Prelude.h"
 #include "engine/render/Picture.h"
 
@@ -21,6 +23,15 @@ struct Stat {
   }
 
   float ValueAt(int level) const { return baseStat + increasePerUpgrade * static_cast<float>(level); }
+
+  // The ceiling looks one level ahead: it applies as soon as the price after this one would reach it.
+  float PriceAt(int costLevel) const {
+    const auto unbounded = [this](int level) {
+      return static_cast<float>(baseCost) * std::pow(increaseCostPerUpgrade, static_cast<float>(level));
+    };
+    const auto ceiling = static_cast<float>(maxCost);
+    return unbounded(costLevel + 1) >= ceiling ? ceiling : unbounded(costLevel);
+  }
 };
 
 // The four stats, in the order of these ids.

@@ -1,8 +1,34 @@
 #include "home/stats/StatManager.h"
 
 #include "core/MainData.h"
+#include "core/sound/AudioManager.h"
+#include "core/utilities/NearestValid.h"
 #include "home/player/Player.h"
+#include "home/stats/UpgradeStatList.h"
+#include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/remote/Analytics.h"
+
+namespace {
+
+constexpr int kHighestSavedLevel = 9999;  // far beyond what play reaches
+
+constexpr int kOpenStatsTask = 5;
+constexpr int kBuyLightTask = 6;
+
+Data::_Stat& Saved(int id) { return Data::RowOf(Record().stats, id); }
+
+void FinishLightLesson() {
+  std::vector<Data::Task>& tasks = Record().tasks;
+  if (Activity().finishPrologue != 1) return;
+  if (Data::RowOf(tasks, kBuyLightTask).isDone || tasks[kOpenStatsTask].isDone) return;
+  tasks[kOpenStatsTask].isDone = tasks[kBuyLightTask].isDone = true;
+  Activity().lastTask = kBuyLightTask + 1;
+  Record().Save();
+  Analytics::Send("Tutorial_Step8_End");
+}
+
+}  // namespace
 
 void StatManager::Describe(Schema<StatManager>& schema) {
   FIELDS(schema, playerStat, isRoulette, isExplore, CurrentLight, CurrentSpeed, CurrentHealth, CurrentIncome);
@@ -15,6 +41,12 @@ void StatManager::OnCreate() {
 
 void StatManager::LoadData() {
   Data::GrowTo(Record().stats, playerStat->stats.size());
+  bool mended = false;
+  for (Data::_Stat& row : Record().stats) {
+    mended |= MoveToNearestValid(row.level, 0, kHighestSavedLevel, "A saved stat level");
+    mended |= MoveToNearestValid(row.costLevel, 0, kHighestSavedLevel, "A saved stat's cost level");
+  }
+  if (mended) Record().Save();
   IniStat();
 }
 
@@ -27,6 +59,39 @@ void StatManager::IniStat() {
   if (Player::instance) Player::instance->InitializePlayerStat();
 }
 
-float StatManager::ValueOf(int id) const {
-  return playerStat->stats.at(id).ValueAt(Data::RowOf(Record().stats, id).level);
+void StatManager::Upgrade(int type) {
+  const float price = PriceOf(type);
+  if (isRoulette || !UIManager::CheckSilver(price)) return;
+  if (type == PlayerStat::kLight) FinishLightLesson();
+
+  AudioManager::instance->PlayUISound("Click");
+  CurrencyManager::SubStractCurrency(Tag::Silver, price);
+  Analytics::Send("Silver_Spent_PlayerStat", {{"Type", type}, {"Amount", price}});
+  GainLevel(type);
+  Analytics::Send(fmt::format("StatUpgrade_Stat_{}", type));
 }
+
+void StatManager::GainLevel(int id) {
+  ++Saved(id).level;
+  if (PriceOf(id) < static_cast<float>(playerStat->stats.at(id).maxCost)) ++Saved(id).costLevel;
+  Record().Save();
+  IniStat();
+
+  if (UpgradeStatList* screen = UpgradeStatList::instance) {
+    screen->IniCurrencies();
+    screen->ShowStat(id);
+  }
+  PriceCheck();
+}
+
+void StatManager::PriceCheck() const {
+  const UpgradeStatList* screen = UpgradeStatList::instance;
+  if (!screen) return;
+  for (int id = 0; id < std::ssize(screen->statTag); ++id) {
+    screen->statTag[id]->ShowAffordable(CurrencyManager::CanAfford(Tag::Silver, PriceOf(id)));
+  }
+}
+
+float StatManager::ValueOf(int id) const { return playerStat->stats.at(id).ValueAt(Saved(id).level); }
+
+float StatManager::PriceOf(int id) const { return playerStat->stats.at(id).PriceAt(Saved(id).costLevel); }

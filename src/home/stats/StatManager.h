@@ -2,7 +2,7 @@
 
 #include "home/stats/PlayerStat.h"
 
-// Turns the saved stat levels into the player's current values.
+// Turns the saved stat levels into the player's current values, and sells further levels.
 class StatManager : public Component {
  public:
   static inline Ref<StatManager> instance;
@@ -16,6 +16,15 @@ class StatManager : public Component {
   void LoadData();
   void IniStat();
 
+  // Buys one level of that stat, if the wallet can pay.
+  void Upgrade(int type);
+
+  // Colours the stat screen's prices.
+  void PriceCheck() const;
+
+  float ValueOf(int id) const;
+  float PriceOf(int id) const;  // of the next level
+
   Ref<PlayerStat> playerStat;
   bool isRoulette = false;
   bool isExplore = false;  // the next stage has no light timer
@@ -25,5 +34,5 @@ class StatManager : public Component {
   float CurrentIncome = 0;  // silver for one essence
 
  private:
-  float ValueOf(int id) const;
+  void GainLevel(int id);
 };

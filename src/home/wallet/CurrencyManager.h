@@ -14,10 +14,26 @@ class CurrencyManager : public Component {
   void OnFirstFrame() override { EnterHomeWorld(); }
 
   // Until the tutorial stage is finished every balance reads as 0, and only SetCurrenciesValue changes one.
+  // Subtracting stops at 0.
   static float GetCurrency(int id);
+  static bool CanAfford(int id, float price) { return GetCurrency(id) >= price; }
+
+  // The top bar counts to the new balance.
   static void AddCurrency(int id, float amount);
-  static void SubStractCurrency(int id, float amount);  // stops at 0
+  static void SubStractCurrency(int id, float amount);
+
+  // It shows the new balance at once.
+  static void AddCurrencyZone(int id, float amount);
+  static void SubStractCurrencyZone(int id, float amount);
   static void SetCurrenciesValue(int id, float amount);
+
+  // It is left as it is.
+  static void AddCurrencyNoAnimation(int id, float amount);
+  static void SubStractCurrencyNoAnimation(int id, float amount);
+
+  // These move a counter and no balance.
+  void AddCurrencyAnimation(int id, float amount);
+  void AddCurrencyAfterSession(int type, float from, float to);
 
   static void PlaySession();
 
@@ -25,9 +41,14 @@ class CurrencyManager : public Component {
   void EnterHomeWorld();
   void SetCurrenciesIncomeValue();
 
+  // Sums up the last stage; see AfterStage.cpp.
+  void LoadCurrencyData();
+  void ShowBattleReportStatistic();
+
   Ref<CurrencyList> currencyList;
-  float essencesValue = 0;  // silver for one essence
-  float runesValue = 0;     // silver for one rune
+  float essencesValue = 0;    // silver for one essence
+  float runesValue = 0;       // silver for one rune
+  static inline float x = 0;  // what AddCurrencyAnimation counts on from
 
   // To the stage.
   int gate = 0;  // the stage played is gate + 1
@@ -40,5 +61,11 @@ class CurrencyManager : public Component {
   std::string stageMessage;   // for the home world to show; empty unless the stage could not be played
 
  private:
-  static void GrantStarterSilver();
+  void MendBalances() const;
+  void ShowStageMessage();
+
+  void ShowHaul() const;
+  bool IsReportPaced() const;
+  float BestDistance() const;
+  Routine PlayStatistics();
 };

@@ -12,6 +12,7 @@ class Tag : public Component {
   static constexpr int Essences = 2;
   static constexpr int Runes = 3;
   static constexpr int IdleEssences = 4;
+  static constexpr int PendingCrystal = 5;  // moved into Crystal on the next entry to the home world
 
   static constexpr std::string_view Env = "Env";    // scenery: chopped at home, a wall to shots and sight in a stage
   static constexpr std::string_view Zone = "Zone";  // the home world's ground areas

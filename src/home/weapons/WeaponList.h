@@ -28,6 +28,7 @@ struct Weapon {
   }
 
   int DamageAt(int level) const { return damage + damagePerUpgrade * std::clamp(level, 0, maxUpgrade); }
+  float DamagePerSecondAt(int level) const { return firerate * static_cast<float>(DamageAt(level)); }
 };
 
 // The weapon catalogue; a weapon's id is its index.

@@ -1,0 +1,10 @@
+#include "home/Register.h"
+
+#include "home/exploration/ExploreBoard.h"
+#include "home/exploration/ExploreZone.h"
+
+void RegisterExploration() {
+  Register<StageSlot>();
+  Register<ExploreBoard>();
+  Register<ExploreZone, VisitZone>();
+}

@@ -1,0 +1,11 @@
+#include "home/Register.h"
+
+#include "core/HookOrder.h"
+#include "home/portals/GateManager.h"
+#include "home/portals/UnlockGate.h"
+
+void RegisterPortals() {
+  Register<GateManager>(HookOrder::kScene);
+  Register<Gate>();
+  Register<UnlockGate, UnlockZone>();
+}

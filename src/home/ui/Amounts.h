@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// How the home world writes and colours its numbers.
+
+// Whole below 100,000, then whole thousands with "K", and from 1,000,000 whole millions with "M".
+std::string FormatCurrency(float amount);
+
+// Whole below 1,000, then "K" and "M" with at most one decimal.
+std::string FormatDamage(float amount);
+
+// The whole number and the silver icon.
+std::string FormatPrice(float silver);
+
+// White when the wallet can pay it, otherwise red on a greyed button.
+void TintPrice(Text& price, bool affordable);
+void TintPrice(Text& price, Image& button, bool affordable);
+
+// Writes the balances into a panel's own counters.
+void ShowCrystalAndSilver(Text& crystal, Text& silver);

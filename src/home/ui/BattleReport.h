@@ -1,0 +1,11 @@
+#pragma once
+
+#include "home/wallet/CurrencyManager.h"
+
+// Sits on the battle report, to hear its opening clip end.
+class BattleReport : public Component {
+ public:
+  static void Describe(Schema<BattleReport>& schema) { METHODS(schema, FinishAnimation); }
+
+  void FinishAnimation() { CurrencyManager::instance->ShowBattleReportStatistic(); }
+};

@@ -1,0 +1,18 @@
+#include "home/Register.h"
+
+#include "core/HookOrder.h"
+#include "home/ui/BattleReport.h"
+#include "home/ui/ClaimRewardIcon.h"
+#include "home/ui/FloatingText.h"
+#include "home/ui/Indicator.h"
+#include "home/ui/UIManager.h"
+#include "home/ui/UIPositionManager.h"
+
+void RegisterHomeUi() {
+  Register<UIManager>(HookOrder::kScene);
+  Register<UIPositionManager>(HookOrder::kScene);
+  Register<BattleReport>();
+  Register<ClaimRewardIcon>();
+  Register<FloatingText>();
+  Register<Indicator>();
+}

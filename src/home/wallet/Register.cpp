@@ -1,0 +1,10 @@
+#include "home/Register.h"
+
+#include "core/HookOrder.h"
+#include "home/wallet/CurrencyManager.h"
+
+void RegisterWallet() {
+  Register<Tag>(HookOrder::kLasting);
+  Register<CurrencyList>();
+  Register<CurrencyManager>(HookOrder::kLasting);
+}

@@ -1,0 +1,296 @@
+#include "engine/scene/World.h"
+#include "home/player/PlayerSafeZone.h"
+#include "home/plots/BaseManager.h"
+#include "home/plots/ZoneManager.h"
+#include "home/portals/GateManager.h"
+#include "home/sell/Sell.h"
+#include "home/ui/UIManager.h"
+#include "home/wallet/CurrencyManager.h"
+#include "home/world/GameplayManager.h"
+#include "home/world/Obstacle.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr int kHomeScene = 1;
+constexpr int kCombatScene = 2;
+constexpr std::string_view kStreet = "//LampSpot";
+
+class WorldTest : public GameTest {
+ protected:
+  static Data::MainData WithSilver(float amount) {
+    Data::MainData record = Graduate();
+    Data::RowOf(record.currencies, Tag::Silver).amount = amount;
+    return record;
+  }
+
+  // That many stages are won, and the portal of each is open.
+  static Data::MainData WithWins(int stages) {
+    Data::MainData record = Graduate();
+    record.gates.assign(stages, {.isUnlock = true, .isComplete = true});
+    record.gatezone.assign(stages - 1, {.finish = true});
+    return record;
+  }
+
+  static Data::MainData FullyBuilt() {
+    Data::MainData record = WithWins(7);
+    record.basezone.assign(4, {.finish = true});
+    return record;
+  }
+
+  void Restart() {
+    Launch();
+    AwaitScene(kHomeScene);
+    driver->Play(0.6f);
+  }
+
+  static float Silver() { return CurrencyManager::GetCurrency(Tag::Silver); }
+  static UnlockBase& Plot(int id) { return *ZoneManager::instance->unlockzone.at(id); }
+  static Data::MainData Stored() { return Data::MainData::FromJson(Data::MainData::LoadData()); }
+  static bool IsShown(std::string_view path) { return Driver::At(path).IsActive(); }
+  static bool Exists(std::string_view path) { return World::Current().Root().Find(path) != nullptr; }
+
+  static std::string Toast() {
+    const UIManager& ui = *UIManager::instance;
+    return ui.popupWarning->Owner().IsActive() ? ui.popupmessage->text : "";
+  }
+};
+
+TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
+  LaunchHome(WithSilver(200));
+  EXPECT_FALSE(IsShown("//PlotSigns/Tavern"));
+  driver->Walk("//Plot0");
+  driver->Play(0.5f);
+  driver->Walk(kStreet);
+  const int left = Plot(0).require;
+  EXPECT_THAT(left, testing::AllOf(testing::Gt(50), testing::Lt(125)));
+  driver->Play(2);
+  EXPECT_EQ(Silver(), 50 + left) << "leaving ends the payment";
+
+  Restart();
+  EXPECT_EQ(Plot(0).requireText->text, fmt::format("{} <sprite=0>", left));
+  driver->Walk("//Plot0");
+  driver->Play(0.6f);
+  Photograph("plot-paying");
+  ASSERT_TRUE(driver->PlayUntil([] { return IsShown("//Bases/Forge"); }, 3));
+  EXPECT_EQ(Silver(), 50);
+  driver->Play(1.5f);
+  Photograph("plot-reveal");
+  EXPECT_FALSE(Player::instance->canMove);
+  EXPECT_FALSE(IsShown("//WeaponZone"));
+  EXPECT_FALSE(Stored().bases[0].isUnlock);
+
+  ASSERT_TRUE(driver->PlayUntil([] { return Player::instance->canMove; }, 5));
+  EXPECT_EQ(Toast(), "New Base Unlocked");
+  EXPECT_TRUE(Stored().bases[0].isUnlock);
+  EXPECT_THAT(TakeEventNames(), Contains("Unlock_Base_2"));
+  driver->Play(0.3f);
+  Photograph("plot-built");
+  EXPECT_FALSE(IsShown("Canvas/UpgradeWeapons")) << "the new zone must not appear under the walker";
+  for (const bool restarted : {false, true}) {
+    if (restarted) Restart();
+    EXPECT_TRUE(IsShown("//WeaponZone") && IsShown("//PlotSigns/Tavern")) << restarted;
+    EXPECT_FALSE(Exists("//Plot0") || IsShown("//Thicket") || IsShown("//Rope") || IsShown("//PlotSigns/Forge"));
+  }
+}
+
+TEST_F(WorldTest, APlotIsCreditedOnlyWithWhatTheWalletGave) {
+  LaunchHome(WithSilver(50));
+  driver->Walk("//Plot1");  // 1200, at 400 a second
+  driver->Play(2);
+  EXPECT_EQ(Silver(), 0);
+  EXPECT_EQ(Plot(1).require, 1150);
+
+  CurrencyManager::AddCurrency(Tag::Silver, 5000);
+  driver->Play(2);
+  EXPECT_GT(Plot(1).require, 700) << "the stretch that went by unpaid is not bought";
+  EXPECT_EQ(5050 - Silver(), 1200 - Plot(1).require);
+  EXPECT_FLOAT_EQ(Plot(1).material->_FillAmount, (5050 - Silver()) / 1200);
+}
+
+TEST_F(WorldTest, ARevealThatWasCutShortIsFinishedAtTheNextStart) {
+  LaunchHome(WithSilver(150));
+  driver->Walk("//Plot0");
+  ASSERT_TRUE(driver->PlayUntil([] { return IsShown("//Bases/Forge"); }, 4));
+  Restart();
+  EXPECT_TRUE(IsShown("//WeaponZone"));
+  EXPECT_TRUE(Stored().bases[0].isUnlock);
+}
+
+TEST_F(WorldTest, SavedNumbersOutsideTheContentBecomeTheNearestValid) {
+  Data::MainData record = WithSilver(77);
+  record.playerActivity.currentWorld = -3;
+  record.basezone = {{.require = 2'000'000'000, .progress = -4}, {.require = -5}, {.require = 10, .progress = 1e30f}};
+  record.bases.resize(40);
+  record.gatezone = {{.finish = true}};  // with no portal rows at all
+  LaunchHome(record);
+  EXPECT_TRUE(IsShown("Clearing"));
+  EXPECT_EQ(Plot(0).require, Plot(0).maxrequire);
+  EXPECT_EQ(Plot(1).require, Plot(1).maxrequire);
+  EXPECT_EQ(Plot(2).progress, 1);
+  EXPECT_TRUE(IsShown("//Portal1"));
+  EXPECT_EQ(Silver(), 77);
+  EXPECT_EQ(Record().bases.size(), 40);
+
+  record.playerActivity.currentWorld = 99;
+  LaunchHome(record);
+  EXPECT_TRUE(IsShown("Frostreach"));
+  EXPECT_EQ(Stored().playerActivity.currentWorld, 1);
+}
+
+TEST_F(WorldTest, AStallBuysEverythingOnceAVisit) {
+  Data::MainData record = Graduate();
+  record.currencies = {{0}, {0}, {37}, {2}};
+  LaunchHome(record);
+  const Sell& stall = *Driver::At("//SellEssences").Get<Sell>();
+  const float proceeds = 37 * CurrencyManager::instance->essencesValue;
+  EXPECT_TRUE(stall.isScale);
+  driver->Walk("//SellEssences");
+  EXPECT_EQ(Silver(), proceeds);
+  EXPECT_EQ(CurrencyManager::GetCurrency(Tag::Essences), 0);
+  driver->Play(0.6f);
+  Photograph("sale");
+  EXPECT_TRUE(UIManager::instance->SilverIcon.front()->IsActive());
+  EXPECT_EQ(stall.childObject->LocalScale(), Vec3(1));
+
+  CurrencyManager::AddCurrency(Tag::Essences, 37);
+  driver->Play(0.5f);
+  EXPECT_EQ(Silver(), proceeds);
+  driver->Walk("//SellRunes");
+  driver->Walk("//SellEssences");
+  EXPECT_EQ(Silver(), 2 * proceeds + 2 * CurrencyManager::instance->runesValue);
+  EXPECT_THAT(TakeEventNames(),
+              testing::AllOf(Contains("Sell_Currencies_Essences").Times(2), Contains("Sell_Currencies_Runes")));
+}
+
+TEST_F(WorldTest, TheFirstPortalWaitsForTheProloguePlaysItsStageAndEndsItsTutorialStep) {
+  Data::MainData record = Graduate();
+  record.playerActivity.finishPrologue = 0;
+  LaunchHome(record);
+  EXPECT_FALSE(IsShown("//Portal0"));
+  EXPECT_EQ(Stored().gates.size(), 7) << "a stage needs its row to mark a win";
+
+  record = Graduate();
+  record.tasks[8].isDone = false;
+  record.playerActivity.finishTutorial = 0;
+  LaunchHome(record);
+  driver->Walk("//Portal0");
+  Photograph("portal");
+  AwaitScene(kCombatScene);
+  EXPECT_EQ(CurrencyManager::instance->gate, 0);
+  EXPECT_EQ(Stored().playerActivity.finishTutorial, 1);
+  EXPECT_EQ(Stored().playerActivity.lastTask, 9);
+  EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"Tutorial_Step10_End", "Portal_Active_1"}));
+}
+
+TEST_F(WorldTest, APortalZoneWantsTheStageBeforeWon) {
+  LaunchHome(WithWins(1));
+  for (int visit = 0; visit < 2; ++visit) {
+    driver->Walk("//GateZone1");
+    EXPECT_EQ(Toast(), "Complete Previous Stage !");
+    driver->Play(2);
+    EXPECT_EQ(Toast(), "") << "once a visit";
+    driver->Walk(kStreet);
+  }
+  EXPECT_FALSE(IsShown("//Portal2"));
+
+  driver->Walk("//GateZone0");
+  driver->Play(0.5f);
+  driver->Walk(kStreet);
+  EXPECT_FALSE(IsShown("//Portal1")) << "leaving stops the fill";
+  driver->Walk("//GateZone0");
+  driver->Play(2);
+  Photograph("portal-opened");
+  EXPECT_EQ(Toast(), "New Portal Unlocked");
+  EXPECT_TRUE(Stored().gates[1].isUnlock);
+  driver->Play(2);
+  ASSERT_EQ(Scenes::ActiveIndex(), kHomeScene) << "a portal that opens draws nobody in";
+  driver->Walk("//Portal1");
+  AwaitScene(kCombatScene);
+  EXPECT_EQ(CurrencyManager::instance->gate, 1);
+}
+
+TEST_F(WorldTest, TheCrossingOpensWithItsZoneAndLeadsBothWays) {
+  constexpr std::string_view kThere = "Clearing/Crossing/Opened/Way/Travel";
+  LaunchHome(WithWins(5));
+  EXPECT_TRUE(IsShown("Clearing/Crossing/Arch"));
+  EXPECT_FALSE(IsShown(kThere));
+  driver->Walk("//GateZone4");
+  Photograph("crossing-barred");
+  driver->Play(4);
+  Photograph("crossing-open");
+  EXPECT_TRUE(IsShown(kThere));
+
+  Restart();
+  driver->Walk(kThere);
+  driver->Tap("//ToFrostreach");
+  driver->Play(2.1f);
+  EXPECT_FALSE(IsShown("Clearing") || IsShown("//ToFrostreach") || IsShown("//Portal6"));
+  EXPECT_TRUE(IsShown("//Portal5"));
+  EXPECT_TRUE(Player::instance->canMove);
+
+  Restart();
+  driver->Walk("Frostreach/Crossing/Way/Travel");
+  driver->Tap("//ToClearing");
+  driver->Play(2.1f);
+  EXPECT_EQ(Stored().playerActivity.currentWorld, 0);
+  EXPECT_TRUE(IsShown(kThere)) << "also when the game was started in the other world";
+  EXPECT_FALSE(Exists("//GateZone4"));
+}
+
+TEST_F(WorldTest, ATreeFallsToThreeStrokesAndGrowsBack) {
+  LaunchHome();
+  const Tree& tree = *Driver::At("//Trees/Tree#2").Get<Tree>();
+  driver->Walk("//EternalFlame");
+  driver->Play(0.5f);
+  EXPECT_FALSE(IsShown("//Axe")) << "only trees are chopped";
+
+  driver->Walk(tree.Owner());
+  driver->Stick(Vec2(tree.Position().x - Player::instance->Position().x, -1));
+  driver->Play(0.15f);
+  driver->Stick(Vec2(0));
+  ASSERT_TRUE(driver->PlayUntil([&] { return tree.partsIndex == 1; }, 1));
+  driver->Play(0.4f);
+  Photograph("chop");
+  ASSERT_TRUE(driver->PlayUntil([&] { return tree.partsIndex == 3; }, 1.2f));
+  driver->Play(4.8f);
+  EXPECT_FALSE(tree.coll->IsEnabled() || tree.parts[0]->IsActive() || IsShown("//Axe"));
+  driver->Play(0.25f);
+  EXPECT_TRUE(tree.coll->IsEnabled() && tree.parts[0]->IsActive());
+}
+
+TEST_F(WorldTest, BothWorldsAreWalledInAndWithinTheDrawingBudget) {
+  for (const int world : {0, 1}) {
+    Data::MainData record = FullyBuilt();
+    record.playerActivity.currentWorld = world;
+    LaunchHome(record);
+    for (Gate* gate : GateManager::instance->gates) gate->Owner().Get<Collider>()->SetEnabled(false);
+    const Vec3 spawn = GameplayManager::instance->spawnPos[world];
+    for (int degrees = 5; degrees < 360; degrees += 30) {
+      Player::instance->Owner().SetPosition(spawn);
+      const Vec3 way = AroundY(static_cast<float>(degrees)) * kForward;
+      driver->Stick({way.x, way.z});
+      driver->Play(12);
+      EXPECT_LT(glm::distance(Player::instance->Position(), spawn), 38) << world << " at " << degrees;
+    }
+    driver->Stick(Vec2(0));
+    Player::instance->Owner().SetPosition(spawn);
+    driver->Play(1);
+    driver->Draw();
+    const DriverStats stats = driver->TakeStats();
+    EXPECT_LE(stats.drawCalls, 150);
+    EXPECT_LE(stats.triangles, 50'000);
+  }
+}
+
+TEST_F(WorldTest, EveryKeptSpotCanBeWalkedTo) {
+  LaunchHome(FullyBuilt());
+  for (const auto& spot : Driver::At("Clearing/Spots").Children()) {
+    driver->Walk(*spot);
+    EXPECT_LT(glm::distance(Player::instance->Position(), spot->Position()), 0.75f) << spot->name;
+  }
+}
+
+}  // namespace
