@@ -150,6 +150,10 @@ class HomeLoop : public PanelTest {
   void FellATree() {
     const Tree& tree = *Driver::At("Clearing/Trees/Tree").Get<Tree>();
     driver->Walk(tree.Owner());
+    const Vec3 way = tree.Position() - Player::instance->Position();
+    driver->Stick({way.x, way.z});  // the walk ends beside it, facing anywhere
+    driver->Play(0.3f);
+    driver->Stick(Vec2(0));
     Await("the tree felled", [&tree] { return !tree.coll->IsEnabled(); });
   }
 
