@@ -2,23 +2,23 @@
 
 #include "core/MainData.h"
 #include "home/stats/StatManager.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "services/remote/Analytics.h"
 
 namespace {
 
-constexpr int kSellTask = 4;
-constexpr int kOpenStatsTask = 5;
-
-bool IsAwaitedByTutorial() {
-  return Activity().finishPrologue == 1 && !Data::RowOf(Record().tasks, kOpenStatsTask).isDone &&
-         Data::RowOf(Record().tasks, kSellTask).isDone;
+void BeginLightLesson() {
+  if (Activity().finishPrologue != 1 || !TutorialStep::IsDue(TutorialStep::kOpenStats)) return;
+  Analytics::Send("Tutorial_Step7_End");
+  Tutorials::instance->RunTaskFunction(TutorialStep::kBuyLight);
 }
 
 }  // namespace
 
 void UpgradeStatList::OnEnable() {
   Analytics::Send("Feature_Popup_Stat_Upgrade");
-  if (IsAwaitedByTutorial()) Analytics::Send("Tutorial_Step7_End");
+  BeginLightLesson();
   StatManager::instance->PriceCheck();
 }
 
