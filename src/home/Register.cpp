@@ -14,6 +14,7 @@ void RegisterHome() {
   RegisterWeapons();
   RegisterHomeUi();
   RegisterExploration();
+  RegisterDaily();
   RegisterWorld();
   RegisterPlots();
   RegisterPortals();

@@ -9,6 +9,7 @@ void RegisterStats();
 void RegisterWeapons();
 void RegisterHomeUi();
 void RegisterExploration();
+void RegisterDaily();
 void RegisterWorld();
 void RegisterPlots();
 void RegisterPortals();
