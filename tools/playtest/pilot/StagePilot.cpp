@@ -17,9 +17,8 @@ constexpr int kReactionFrames = 12;
 constexpr int kDirections = 16;
 constexpr float kLookAheadSeconds = 0.35f;
 
-constexpr float kDetour = 15;   // how far off he notices a chest or a booster
-constexpr float kPassedBy = 4;  // what lies this far behind him is left
-constexpr float kAtGoal = 0.8f;
+constexpr float kDetour = 15;              // how far off he notices a chest or a booster
+constexpr float kPassedBy = 4;             // what lies this far behind him is left
 constexpr float kQuickKillSeconds = 0.9f;  // he does not stop for an enemy that falls within this
 constexpr float kHurryMargin = 1.6f;       // he hurries when the light would just do, times this
 constexpr float kBossRangeShare = 0.8f;
@@ -37,7 +36,7 @@ void StagePilot::Act() {
                          Stage().joystickObject->IsActive() && Stage().State != CombatSceneState::EndGame;
   if (inControl && groundOf_ != Stage().currentMap.Get()) {
     groundOf_ = Stage().currentMap.Get();
-    ground_.emplace(nullptr, RouteFinder::Doors::Open);
+    ground_.emplace(RouteFinder(nullptr, RouteFinder::Doors::Open));
   }
   heading_ = inControl ? Steer(Stage().isInBossZone ? WayInArena() : WayToGoal()) : Vec3(0);
   driver_.Stick({heading_.x, heading_.z});
@@ -75,21 +74,11 @@ const Object& StagePilot::ChooseGoal() const {
 }
 
 Vec3 StagePilot::WayToGoal() {
-  const Vec3 here = Hunter().Position();
+  if (ShouldStandAndFight()) return Vec3(0);
   const Object& goal = ChooseGoal();
-  if (ShouldStandAndFight() || glm::length(Flat(goal.Position() - here)) < kAtGoal) return Vec3(0);
-
-  while (route_.size() > 1 && ground_->IsClear(here, route_[1])) route_.erase(route_.begin());
-  if (goal_ != &goal || route_.empty() || !ground_->IsClear(here, route_.front())) {
-    goal_ = &goal;
-    route_ = ground_->Find(here, goal.Position(), kAtGoal / 2).value_or(std::vector<Vec3>());
-  }
-  if (route_.empty()) {
-    unreachable_.emplace_back(&goal);
-    return kForward;
-  }
-  if (route_.size() > 1 && glm::distance(Flat(here), route_.front()) < kAtGoal) route_.erase(route_.begin());
-  return Normalized(Flat(route_.front() - here));
+  const std::optional<Vec3> way = ground_->WayTo(Hunter().Position(), goal.Position());
+  if (!way) unreachable_.emplace_back(&goal);
+  return way.value_or(kForward);
 }
 
 // Loot is what a short run is for; but when the light may just reach to the arena, he runs for it.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "playtest/Driver.h"
-#include "playtest/RouteFinder.h"
+#include "playtest/pilot/Pathfinder.h"
 
 // Plays a stage by stick and taps, like a decent player: it makes for the boss, stops for fights that take a while,
 // fetches what lies near its way, and dodges what it sees, a fifth of a second late.
@@ -24,10 +24,8 @@ class StagePilot {
   Vec3 Steer(const Vec3& wish);
 
   Driver& driver_;
-  std::optional<RouteFinder> ground_;
+  std::optional<Pathfinder> ground_;
   Ref<const Component> groundOf_;  // the stage that `ground_` has felt out
-  Ref<const Object> goal_;
-  std::vector<Vec3> route_;  // the next corner first
   std::vector<Ref<const Object>> unreachable_;
   Vec3 heading_{0};
 };
