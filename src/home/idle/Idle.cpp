@@ -146,9 +146,12 @@ void Idle::PriceCheck() {
 }
 
 void Idle::CheckLevel() {
-  if (IdleSystem::RateLevel() >= IdleSystem::kTopLevel) idleUpgrade.at(kRateRow)->ShowMaxed();
-  if (IdleSystem::StorageLevel() >= IdleSystem::kTopLevel) idleUpgrade.at(kStorageRow)->ShowMaxed();
+  if (IdleSystem::RateLevel() >= IdleSystem::kTopLevel) MaxedCollect();
+  if (IdleSystem::StorageLevel() >= IdleSystem::kTopLevel) MaxedStorage();
 }
+
+void Idle::MaxedCollect() { idleUpgrade.at(kRateRow)->ShowMaxed(); }
+void Idle::MaxedStorage() { idleUpgrade.at(kStorageRow)->ShowMaxed(); }
 
 // --- The marker ---
 

@@ -58,6 +58,8 @@ class Idle : public Component {
   void UpdateCollectText();
   void UpdateStorageText();
   void CheckLevel();
+  void MaxedCollect();
+  void MaxedStorage();
 
   void ShowIndicator();
   void HideIndicator();
