@@ -17,6 +17,7 @@ void RegisterHome() {
   RegisterIdle();
   RegisterBounties();
   RegisterClaim();
+  RegisterDaily();
   RegisterWorld();
   RegisterPlots();
   RegisterPortals();

@@ -12,6 +12,7 @@ void RegisterExploration();
 void RegisterIdle();
 void RegisterBounties();
 void RegisterClaim();
+void RegisterDaily();
 void RegisterWorld();
 void RegisterPlots();
 void RegisterPortals();
