@@ -14,6 +14,9 @@ void RegisterHome() {
   RegisterWeapons();
   RegisterHomeUi();
   RegisterExploration();
+  RegisterIdle();
+  RegisterBounties();
+  RegisterClaim();
   RegisterDaily();
   RegisterWorld();
   RegisterPlots();
