@@ -15,6 +15,10 @@ void RegisterHome() {
   RegisterHomeUi();
   RegisterTutorial();
   RegisterExploration();
+  RegisterIdle();
+  RegisterBounties();
+  RegisterClaim();
+  RegisterDaily();
   RegisterWorld();
   RegisterPlots();
   RegisterPortals();

@@ -198,7 +198,7 @@ TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   ComeBackEmptyHanded();
   EXPECT_EQ(Activity().lastTask, kSale);
   EXPECT_EQ(Pointed(), "Portal0");
-  driver->Walk("//SilverClaimSpot");
+  driver->Walk("//Plots/Plot3");
   driver->Play(1);
   Photograph("portal-out-of-view");
   EXPECT_TRUE(IsShown("Hints/EdgeMarker"));

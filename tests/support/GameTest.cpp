@@ -29,6 +29,7 @@ Data::MainData GameTest::Graduate() {
   Data::PlayerActivity& activity = record.playerActivity;
   activity.isFinishTutorialGamePlay = true;
   activity.finishPrologue = activity.finishTutorial = activity.staterpack = 1;
+  activity.haverating = 1;
   activity.lastTask = TutorialStep::kUpgradeWeapon;
   record.tasks.assign(TutorialStep::kUpgradeWeapon + 1, {.isDone = true});
   return record;

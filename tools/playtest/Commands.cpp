@@ -133,6 +133,24 @@ void AnswerStats(Call& call) {
                  {"draw_ms", stats.drawMs}};
 }
 
+void Autoplay(Call& call) {
+  constexpr std::array kEndings{"", "win", "light out", "death"};
+  Pilot pilot(call.driver);
+  pilot.Play(call.arguments.Number());
+  Json& runs = call.answer["runs"] = Json::array();
+  for (const Pilot::Run& run : pilot.Runs()) {
+    runs.push_back({{"stage", run.stage},
+                    {"ending", kEndings.at(static_cast<std::size_t>(run.ending))},
+                    {"ended_at", std::round(run.endedAt)},
+                    {"distance", ToJson(Codec<float>::Dump(run.distance))},
+                    {"essences", std::round(run.essences)},
+                    {"runes", std::round(run.runes)},
+                    {"stat_levels", run.statLevels},
+                    {"weapon", run.weapon},
+                    {"weapon_level", run.weaponLevel}});
+  }
+}
+
 void Put(Call& call) {
   const Vec3 position = call.arguments.Triple();
   Driver::At(call.arguments.Rest()).SetPosition(position);
@@ -157,7 +175,7 @@ const std::map<std::string, void (*)(Call&)> kCommands{
     {"walk", [](Call& call) { call.driver.Walk(call.arguments.Rest()); }},
     {"touch", [](Call& call) { call.driver.Touch(call.arguments.Pair()); }},
     {"away", [](Call& call) { call.driver.Away(call.arguments.Number()); }},
-    {"autoplay", [](Call& call) { Pilot(call.driver).Play(call.arguments.Number()); }},
+    {"autoplay", Autoplay},
     {"shot", [](Call& call) { call.driver.Shot(call.arguments.Rest()); }},
     {"ui", AnswerUi},
     {"find", AnswerFind},

@@ -9,6 +9,7 @@
 #include "home/tutorial/Tutorials.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
 namespace {
@@ -29,7 +30,7 @@ void FinishLightLesson() {
 }  // namespace
 
 void StatManager::Describe(Schema<StatManager>& schema) {
-  FIELDS(schema, playerStat, isRoulette, isExplore, CurrentLight, CurrentSpeed, CurrentHealth, CurrentIncome);
+  FIELDS(schema, playerStat, isRoulette, isExplore, CurrentLight, CurrentSpeed, CurrentHealth, CurrentIncome, amount);
 }
 
 void StatManager::OnCreate() {
@@ -39,7 +40,7 @@ void StatManager::OnCreate() {
 
 void StatManager::LoadData() {
   Data::GrowTo(Record().stats, playerStat->stats.size());
-  bool mended = false;
+  bool mended = MoveToNearestValid(Activity().spinCount, 0, AdsCD::kDailyRewards, "The saved spin count");
   for (Data::_Stat& row : Record().stats) {
     mended |= MoveToNearestValid(row.level, 0, kHighestSavedLevel, "A saved stat level");
     mended |= MoveToNearestValid(row.costLevel, 0, kHighestSavedLevel, "A saved stat's cost level");
