@@ -13,6 +13,7 @@ void RegisterHome() {
   RegisterStats();
   RegisterWeapons();
   RegisterHomeUi();
+  RegisterTutorial();
   RegisterExploration();
   RegisterIdle();
   RegisterBounties();

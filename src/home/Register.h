@@ -8,6 +8,7 @@ void RegisterWallet();
 void RegisterStats();
 void RegisterWeapons();
 void RegisterHomeUi();
+void RegisterTutorial();
 void RegisterExploration();
 void RegisterIdle();
 void RegisterBounties();

@@ -5,6 +5,8 @@
 #include "core/utilities/NearestValid.h"
 #include "home/player/Player.h"
 #include "home/stats/UpgradeStatList.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
@@ -14,18 +16,14 @@ namespace {
 
 constexpr int kHighestSavedLevel = 9999;  // far beyond what play reaches
 
-constexpr int kOpenStatsTask = 5;
-constexpr int kBuyLightTask = 6;
-
 Data::_Stat& Saved(int id) { return Data::RowOf(Record().stats, id); }
 
 void FinishLightLesson() {
-  std::vector<Data::Task>& tasks = Record().tasks;
   if (Activity().finishPrologue != 1) return;
-  if (Data::RowOf(tasks, kBuyLightTask).isDone || tasks[kOpenStatsTask].isDone) return;
-  tasks[kOpenStatsTask].isDone = tasks[kBuyLightTask].isDone = true;
-  Activity().lastTask = kBuyLightTask + 1;
-  Record().Save();
+  if (TutorialStep::IsDone(TutorialStep::kBuyLight) || TutorialStep::IsDone(TutorialStep::kOpenStats)) return;
+  TutorialStep::MarkDone(TutorialStep::kOpenStats);
+  TutorialStep::End(TutorialStep::kBuyLight);
+  Tutorials::instance->RunTaskFunction(TutorialStep::kCoreLoop);
   Analytics::Send("Tutorial_Step8_End");
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 #include "home/stats/StatManager.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "services/ads/AdsCD.h"
 #include "services/ads/AdsManager.h"
 #include "services/clock/WorldTimeAPI.h"
@@ -9,12 +11,10 @@
 
 namespace {
 
-constexpr int kSellTask = 4;
-constexpr int kOpenStatsTask = 5;
-
-bool IsAwaitedByTutorial() {
-  return Activity().finishPrologue == 1 && !Data::RowOf(Record().tasks, kOpenStatsTask).isDone &&
-         Data::RowOf(Record().tasks, kSellTask).isDone;
+void BeginLightLesson() {
+  if (Activity().finishPrologue != 1 || !TutorialStep::IsDue(TutorialStep::kOpenStats)) return;
+  Analytics::Send("Tutorial_Step7_End");
+  Tutorials::instance->RunTaskFunction(TutorialStep::kBuyLight);
 }
 
 void StartSpin(int requireGem) { StatManager::instance->Start(StatManager::instance->StartRoulette(requireGem)); }
@@ -27,7 +27,7 @@ void UpgradeStatList::Describe(Schema<UpgradeStatList>& schema) {
 
 void UpgradeStatList::OnEnable() {
   Analytics::Send("Feature_Popup_Stat_Upgrade");
-  if (IsAwaitedByTutorial()) Analytics::Send("Tutorial_Step7_End");
+  BeginLightLesson();
   if (Activity().finishPrologue == 1) ShowSpins();
   StatManager::instance->PriceCheck();
 }
