@@ -47,7 +47,7 @@ void Idle::OnFirstFrame() {
 
 void Idle::OnFrame() {
   StandInShownWorld();
-  Indicator->Track(component->IsActive() && isFull ? visibleTarget.Get() : nullptr);
+  Indicator->Track(component->IsActive() && isFull ? visibleTarget : nullptr);
 }
 
 void Idle::StandInShownWorld() {
