@@ -7,6 +7,9 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
                   sdl2 egl glesv2 bullet openal freetype2 stb yaml-cpp libcurl libcrypto libzip spdlog)
 
+# The command-line parser is all templates, and runs once.
+set_property(TARGET CLI11::CLI11 APPEND PROPERTY INTERFACE_COMPILE_OPTIONS -O0)
+
 # What every layer may use.
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,3 +1,9 @@
 #include "devtools/Register.h"
 
-void RegisterDevtools() {}
+#include "devtools/DeveloperMode.h"
+#include "devtools/TestMenu.h"
+
+void RegisterDevtools() {
+  Register<DeveloperMode>();
+  Register<TestMenu>();
+}

@@ -13,7 +13,12 @@ void RegisterHome() {
   RegisterStats();
   RegisterWeapons();
   RegisterHomeUi();
+  RegisterTutorial();
   RegisterExploration();
+  RegisterIdle();
+  RegisterBounties();
+  RegisterClaim();
+  RegisterDaily();
   RegisterWorld();
   RegisterPlots();
   RegisterPortals();

@@ -7,6 +7,7 @@
 #include "services/ads/VideoCard.h"
 #include "services/catalogue/AssetBundleLoading.h"
 #include "services/clock/WorldTimeAPI.h"
+#include "services/rating/Rating.h"
 #include "services/remote/FirebaseManager.h"
 
 void RegisterServices() {
@@ -18,4 +19,5 @@ void RegisterServices() {
   Register<AdProvider>();
   Register<VideoCard, AdProvider>();
   Register<AttPermissionRequest>();
+  Register<Rating>();
 }

@@ -16,7 +16,7 @@ using testing::Contains;
 
 constexpr int kHomeScene = 1;
 constexpr int kCombatScene = 2;
-constexpr std::string_view kStreet = "//LampSpot";
+constexpr std::string_view kStreet = "//LampZone";
 
 class WorldTest : public GameTest {
  protected:

@@ -6,6 +6,7 @@
 
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/ui/CombatScene_UIManager.h"
+#include "home/tutorial/TutorialStep.h"
 
 GameTest::~GameTest() {
   driver.reset();
@@ -24,13 +25,13 @@ void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
 }
 
 Data::MainData GameTest::Graduate() {
-  constexpr int kLastTutorialStep = 10;
   Data::MainData record;
   Data::PlayerActivity& activity = record.playerActivity;
   activity.isFinishTutorialGamePlay = true;
   activity.finishPrologue = activity.finishTutorial = activity.staterpack = 1;
-  activity.lastTask = kLastTutorialStep;
-  record.tasks.assign(kLastTutorialStep + 1, {.isDone = true});
+  activity.haverating = 1;
+  activity.lastTask = TutorialStep::kUpgradeWeapon;
+  record.tasks.assign(TutorialStep::kUpgradeWeapon + 1, {.isDone = true});
   return record;
 }
 

@@ -24,7 +24,7 @@ class GameTest : public testing::Test {
   void Store(const Data::MainData& record);
   void WriteDataFile(const std::string& name, std::string_view text);
 
-  // The record of someone who is through the tutorial and the prologue, and has nothing else yet.
+  // The record of someone who is through the tutorial and the prologue, has rated the game, and has nothing else yet.
   static Data::MainData Graduate();
 
   // Stores the record, launches, and runs until the walker is free in the home world.

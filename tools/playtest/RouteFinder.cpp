@@ -11,6 +11,7 @@ namespace {
 constexpr float kCellSize = 0.5f;
 constexpr float kClearance = 0.65f;  // a little more than the hunter's radius
 constexpr float kFeelerHeight = 0.9f;
+constexpr float kOutOfANook = 1.1f;  // he may start where the grid is shut; less than it takes to cross a wall
 constexpr std::size_t kMostCells = 150'000;
 
 }  // namespace
@@ -74,7 +75,8 @@ std::optional<std::vector<Vec3>> RouteFinder::Find(const Vec3& from, const Vec3&
       const IVec2 next = cell + step;
       const float cost = visits.at(KeyOf(cell)).cost + glm::length(Vec2(step)) * kCellSize;
       const auto known = visits.find(KeyOf(next));
-      if ((known != visits.end() && known->second.cost <= cost + 1e-3f) || !IsOpen(next)) continue;
+      if (known != visits.end() && known->second.cost <= cost + 1e-3f) continue;
+      if (!IsOpen(next) && (IsOpen(cell) || cost > kOutOfANook)) continue;
       visits[KeyOf(next)] = {cost, cell};
       leads.push({cost + remaining(next), next});
     }

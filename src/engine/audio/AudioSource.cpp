@@ -27,6 +27,14 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
   FIELDS(schema, clip, volume, pitch, loop, mute);
   METHODS(schema, Play, Stop);
   schema.Readout<&AudioSource::IsPlaying>("isPlaying");
+  schema.Readout<&AudioSource::Sounding>("sounding");
+}
+
+std::vector<Asset<AudioClip>> AudioSource::Sounding() const {
+  std::vector<Asset<AudioClip>> clips;
+  clips.reserve(sounds_.size());
+  for (const Sound& sound : sounds_) clips.push_back(sound.clip);
+  return clips;
 }
 
 void AudioSource::OnEnable() { Use<Mixer>().sources_.Join(this); }

@@ -30,6 +30,7 @@ class AudioSource : public Component {
   void UnPause();
   void Stop();
   bool IsPlaying() const;
+  std::vector<Asset<AudioClip>> Sounding() const;
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }

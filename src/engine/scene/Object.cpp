@@ -103,6 +103,12 @@ void Object::MakeFirstSibling() {
   std::rotate(siblings.begin(), place, place + 1);
 }
 
+void Object::MakeLastSibling() {
+  auto& siblings = parent_->children_;
+  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
+  std::rotate(place, place + 1, siblings.end());
+}
+
 std::string Object::Path() const {
   if (!parent_) return name;
   int number = 1;

@@ -43,6 +43,7 @@ class Object final : public Entity {
   // A null parent means the top level. The object keeps its place in the world unless told to keep its local one.
   void SetParent(Object* parent, bool keepLocalPlace = false);
   void MakeFirstSibling();
+  void MakeLastSibling();
 
   // "Canvas/Panel/Row#2": unique in the scene, since equal siblings are numbered.
   std::string Path() const;

@@ -15,6 +15,8 @@ float Eased(Ease ease, float t) {
     case Ease::InCubic: return glm::cubicEaseIn(t);
     case Ease::OutCubic: return glm::cubicEaseOut(t);
     case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+    case Ease::InQuart: return glm::quarticEaseIn(t);
+    case Ease::OutQuart: return glm::quarticEaseOut(t);
     case Ease::InOutSine: return glm::sineEaseInOut(t);
     case Ease::InOutExpo: return glm::exponentialEaseInOut(t);
     case Ease::InBack: return glm::backEaseIn(t);

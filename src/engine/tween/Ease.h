@@ -10,6 +10,8 @@ enum class Ease {
   InCubic,
   OutCubic,
   InOutCubic,
+  InQuart,
+  OutQuart,
   InOutSine,
   InOutExpo,
   InBack,

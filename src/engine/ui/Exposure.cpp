@@ -17,7 +17,10 @@ void Exposure::Include(const Object& object) {
     if (const auto* found = dynamic_cast<const Canvas*>(component.get())) {
       canvas = found;
       clip = clip.Within({Vec2(0), Canvas::ScreenSize()});
-      if (!found->IsRunning()) alpha = 0;
+      if (!found->IsRunning()) {
+        alpha = 0;
+        blocksTouches = false;
+      }
     } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
       grey |= button->greysOut && !button->interactable;
     } else if (const auto* list = dynamic_cast<const ScrollList*>(component.get())) {
@@ -25,7 +28,7 @@ void Exposure::Include(const Object& object) {
     } else if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->IsRunning()) {
       alpha *= Clamp01(group->alpha);
       interactable &= group->interactable;
-      blocksTouches &= group->blocksTouches;
+      blocksTouches &= group->blocksTouches && (group->alpha > 0 || group->touchedUnseen);
     }
   }
 }

@@ -11,7 +11,7 @@ struct Exposure {
   // Adds what the object's own components do.
   void Include(const Object& object);
 
-  bool TakesTouches() const { return canvas && blocksTouches && alpha > 0; }
+  bool TakesTouches() const { return canvas && blocksTouches; }
 
   const Canvas* canvas = nullptr;  // null in the world
   Region clip = Region::Everywhere();

@@ -4,9 +4,22 @@
 #include "engine/ui/Utf8.h"
 
 namespace engine {
+namespace {
+
+std::ptrdiff_t CountCharacters(std::string_view text) {
+  return std::ssize(text) - std::ranges::count_if(text, IsUtf8Continuation);
+}
+
+std::string Mask(std::string_view text) {
+  std::string dots;
+  for (auto left = CountCharacters(text); left > 0; --left) dots += "•";
+  return dots;
+}
+
+}  // namespace
 
 void InputField::Describe(Schema<InputField>& schema) {
-  FIELDS(schema, text, label, placeholder, maxLength, multiLine);
+  FIELDS(schema, text, label, placeholder, maxLength, multiLine, masked);
 }
 
 void InputField::OnEnable() {
@@ -22,7 +35,7 @@ void InputField::Release(bool tapped) {
 }
 
 void InputField::Insert(std::string_view typed) {
-  auto length = std::ssize(text) - std::ranges::count_if(text, IsUtf8Continuation);
+  auto length = CountCharacters(text);
   while (!typed.empty() && length < maxLength) {
     const char* start = typed.data();
     const char32_t character = TakeCharacter(typed);
@@ -44,7 +57,7 @@ void InputField::Enter() {
 }
 
 void InputField::Show() {
-  label->text = text;
+  label->text = masked ? Mask(text) : text;
   label->showsCaret = Use<Ui>().Focused() == this;
   if (placeholder) placeholder->SetActive(text.empty() && !label->showsCaret);
 }

@@ -25,6 +25,7 @@ class InputField : public Control {
   Ref<Object> placeholder;  // optional; shown while there is no text
   int maxLength = 200;      // characters
   bool multiLine = false;
+  bool masked = false;  // shows a dot for each character
 
  private:
   void Show();

@@ -166,7 +166,8 @@ Widget* Ui::HitTest(Vec2 point) {
 Reach Ui::FindReach(const Object& target) {
   const Rect* rect = target.Get<Rect>();
   const Exposure exposure = Exposure::Of(target);
-  if (!rect || !target.IsActive() || !exposure.canvas || exposure.alpha <= 0 || IsFlattened(target)) return {};
+  const bool fadedOut = exposure.alpha <= 0 && !exposure.TakesTouches();
+  if (!rect || !target.IsActive() || !exposure.canvas || fadedOut || IsFlattened(target)) return {};
   const Region shown = rect->WorldBounds().Within(exposure.clip);
   if (shown.IsEmpty()) return {Reach::Outcome::OffScreen};
 

@@ -3,6 +3,7 @@
 #include "core/Observer.h"
 #include "engine/physics/Physics.h"
 #include "home/stats/StatManager.h"
+#include "home/tutorial/Tutorials.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void Player::Move() {
   moveDir = StickDirection();
   WalkAlongMoveDir();
   const bool moving = moveDir != Vec3(0);
+  if (moving && Tutorials::instance) Tutorials::instance->Hide();
   if (moving) anim->SetTrigger("start");
   SetIsMove(moving);
 }

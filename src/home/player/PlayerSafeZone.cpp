@@ -11,7 +11,7 @@ constexpr float kArrivalSeconds = 0.5f;
 }  // namespace
 
 void PlayerSafeZone::Describe(Schema<PlayerSafeZone>& schema) {
-  FIELDS(schema, range, Env, interactPostion, inZone);
+  FIELDS(schema, range, Env, interactPostion, inZone, hasAxe);
   METHODS(schema, SoundStepFX);
 }
 
@@ -24,7 +24,7 @@ void PlayerSafeZone::OnFirstFrame() {
 void PlayerSafeZone::OnFixedStep() {
   Detect(interactPostion->Position(), range, Env);
   const auto isTree = [](const Collider* found) { return found->Owner().tag == Tag::Env; };
-  anim->SetBool("chop", std::ranges::any_of(interactObject, isTree));
+  anim->SetBool("chop", hasAxe && std::ranges::any_of(interactObject, isTree));
 }
 
 void PlayerSafeZone::Move() {

@@ -21,6 +21,7 @@ class PlayerSafeZone : public Player {
   LayerMask Env;
   Ref<Object> interactPostion;
   bool inZone = false;
+  bool hasAxe = false;  // he finds it in the prologue
 
  private:
   RoutineHandle arrival_;

@@ -5,12 +5,12 @@
 #include "core/sound/AudioManager.h"
 #include "core/utilities/NearestValid.h"
 #include "home/plots/Bases.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/wallet/CurrencyManager.h"
 #include "services/remote/Analytics.h"
 
 namespace {
-
-constexpr int kFirstPlotStep = 9;  // of the tutorial
 
 constexpr float kSecondsBetweenCoins = 0.1f;
 constexpr float kCoinHeight = 4;
@@ -49,9 +49,9 @@ void UnlockBase::Trigger() {
 }
 
 void UnlockBase::EndTutorialStep() const {
-  if (std::exchange(Data::RowOf(Record().tasks, kFirstPlotStep).isDone, true)) return;
-  Activity().lastTask = kFirstPlotStep + 1;
-  Record().Save();
+  if (TutorialStep::IsDone(TutorialStep::kFirstPlot)) return;
+  TutorialStep::End(TutorialStep::kFirstPlot);
+  Tutorials::instance->guide->Continue(TutorialGuide::Errand::PayPlot);  // no arrow while he pays
   Analytics::Send("Tutorial11_End");
 }
 
@@ -71,9 +71,10 @@ void UnlockBase::Unlock() {
   });
 }
 
+int UnlockBase::SpendableSilver() { return TruncateToInt(std::round(CurrencyManager::GetCurrency(Tag::Silver))); }
+
 void UnlockBase::Pay(int due) {
-  // To the whole unit as the top bar shows it: whoever reads the price there can pay it.
-  const int balance = TruncateToInt(std::round(CurrencyManager::GetCurrency(Tag::Silver)));
+  const int balance = SpendableSilver();
   if (balance <= 0) return;
 
   timeSinceSpawn += Time::Delta();
@@ -117,6 +118,7 @@ void UnlockBase::Complete() {
   Store();
   Vanish();
   if (target) {
+    if (id == 0 && TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) Tutorials::instance->UpgradeFirstWeaponTutorial();
     Analytics::Send(fmt::format("Unlock_Base_{}", id + 2));
     target->SetActive(true);
     target->Get<Bases>()->UnlockAnimation();

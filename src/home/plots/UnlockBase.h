@@ -15,6 +15,9 @@ class UnlockBase : public UnlockZone {
   void Complete() override;
   void Spawn3DCurrency();
 
+  // To the whole unit as the top bar shows it: whoever reads the price there can pay it.
+  static int SpendableSilver();
+
   Ref<Object> target;  // carries the Bases
   std::vector<Ref<Object>> borderList;
   int deactiveBorder = 0;      // which of those goes when the plot is paid

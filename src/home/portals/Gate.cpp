@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/wallet/CurrencyManager.h"
 #include "home/world/GameplayManager.h"
 #include "services/ads/AdsCD.h"
@@ -12,25 +14,16 @@ namespace {
 constexpr float kDrawInSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 
-// The tutorial's steps that send the player into a portal.
-constexpr int kFirstRunStep = 3;
-constexpr int kSecondRunStep = 8;
-
-bool IsDone(int step) { return Data::RowOf(Record().tasks, step).isDone; }
-
-void EndStep(int step, const std::string& eventName) {
-  Data::RowOf(Record().tasks, step).isDone = true;
-  Activity().lastTask = step + 1;
-  Record().Save();
-  Analytics::Send(eventName);
-}
-
 void EndTutorialSteps() {
   if (Activity().finishPrologue != 1) return;
-  if (!IsDone(kFirstRunStep)) EndStep(kFirstRunStep, "Tutorial_Step5_End");
-  if (!IsDone(kSecondRunStep) && IsDone(kSecondRunStep - 1)) {
+  if (!TutorialStep::IsDone(TutorialStep::kFirstRun)) {
+    TutorialStep::End(TutorialStep::kFirstRun);
+    Analytics::Send("Tutorial_Step5_End");
+  }
+  if (TutorialStep::IsDue(TutorialStep::kSecondRun)) {
     Activity().finishTutorial = 1;
-    EndStep(kSecondRunStep, "Tutorial_Step10_End");
+    TutorialStep::End(TutorialStep::kSecondRun);
+    Analytics::Send("Tutorial_Step10_End");
   }
 }
 
@@ -41,6 +34,7 @@ void Gate::Trigger() {
   GameplayManager::instance->Walker().StopMoving(false);
   CurrencyManager::instance->gate = id;
   AdsCD::instance->isInGame = true;
+  Tutorials::instance->guide->Dismiss();
   EndTutorialSteps();
   Analytics::Send(fmt::format("Portal_Active_{}", id + 1));
   if (camerapos) {

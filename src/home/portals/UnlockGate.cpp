@@ -2,6 +2,7 @@
 
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
+#include "home/claim/ClaimSilver.h"
 #include "home/portals/Gate.h"
 #include "home/ui/UIManager.h"
 #include "home/world/GameplayManager.h"
@@ -58,6 +59,8 @@ void UnlockGate::Complete() {
   Analytics::Send(fmt::format("Unlock_Portal_{}", gate->Get<Gate>()->id + 2));
   ShowPortal();
   MarkPortalOpen();
+  ++ClaimSilver::instance->activeGateCount;
+  ClaimSilver::instance->UnlockNewGate();
   AudioManager::instance->PlayBaseSound("Complete", /*canpitch=*/false);
   UIManager::instance->ShowPopup("New Portal Unlocked");
 }

@@ -1,8 +1,9 @@
 #include "home/sell/Sell.h"
 
-#include "core/MainData.h"
 #include "core/pools/Pooling.h"
 #include "core/sound/AudioManager.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/ui/UIManager.h"
 #include "home/ui/UIPositionManager.h"
 #include "home/wallet/CurrencyManager.h"
@@ -10,8 +11,6 @@
 #include "services/remote/Analytics.h"
 
 namespace {
-
-constexpr int kSaleStep = 4;  // of the tutorial
 
 constexpr int kPieces = 5;
 constexpr float kSecondsBetweenPieces = 0.1f;
@@ -24,11 +23,9 @@ constexpr float kPulseSeconds = 0.7f;  // each way
 int CurrencyOf(Sell::Selltype type) { return type == Sell::Selltype::type2 ? Tag::Runes : Tag::Essences; }
 
 void EndTutorialStep() {
-  std::vector<Data::Task>& tasks = Record().tasks;
-  if (Data::RowOf(tasks, kSaleStep).isDone || !tasks[kSaleStep - 1].isDone) return;
-  tasks[kSaleStep].isDone = true;
-  Activity().lastTask = kSaleStep + 1;
-  Record().Save();
+  if (!TutorialStep::IsDue(TutorialStep::kSale)) return;
+  TutorialStep::End(TutorialStep::kSale);
+  Tutorials::instance->UpgradePopup();
   Analytics::Send("Tutorial_Step6_End");
   Analytics::Send("Tutorial_Step7_Start");
 }

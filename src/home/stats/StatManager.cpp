@@ -5,33 +5,32 @@
 #include "core/utilities/NearestValid.h"
 #include "home/player/Player.h"
 #include "home/stats/UpgradeStatList.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
 namespace {
 
 constexpr int kHighestSavedLevel = 9999;  // far beyond what play reaches
 
-constexpr int kOpenStatsTask = 5;
-constexpr int kBuyLightTask = 6;
-
 Data::_Stat& Saved(int id) { return Data::RowOf(Record().stats, id); }
 
 void FinishLightLesson() {
-  std::vector<Data::Task>& tasks = Record().tasks;
   if (Activity().finishPrologue != 1) return;
-  if (Data::RowOf(tasks, kBuyLightTask).isDone || tasks[kOpenStatsTask].isDone) return;
-  tasks[kOpenStatsTask].isDone = tasks[kBuyLightTask].isDone = true;
-  Activity().lastTask = kBuyLightTask + 1;
-  Record().Save();
+  if (TutorialStep::IsDone(TutorialStep::kBuyLight) || TutorialStep::IsDone(TutorialStep::kOpenStats)) return;
+  TutorialStep::MarkDone(TutorialStep::kOpenStats);
+  TutorialStep::End(TutorialStep::kBuyLight);
+  Tutorials::instance->RunTaskFunction(TutorialStep::kCoreLoop);
   Analytics::Send("Tutorial_Step8_End");
 }
 
 }  // namespace
 
 void StatManager::Describe(Schema<StatManager>& schema) {
-  FIELDS(schema, playerStat, isRoulette, isExplore, CurrentLight, CurrentSpeed, CurrentHealth, CurrentIncome);
+  FIELDS(schema, playerStat, isRoulette, isExplore, CurrentLight, CurrentSpeed, CurrentHealth, CurrentIncome, amount);
 }
 
 void StatManager::OnCreate() {
@@ -41,7 +40,7 @@ void StatManager::OnCreate() {
 
 void StatManager::LoadData() {
   Data::GrowTo(Record().stats, playerStat->stats.size());
-  bool mended = false;
+  bool mended = MoveToNearestValid(Activity().spinCount, 0, AdsCD::kDailyRewards, "The saved spin count");
   for (Data::_Stat& row : Record().stats) {
     mended |= MoveToNearestValid(row.level, 0, kHighestSavedLevel, "A saved stat level");
     mended |= MoveToNearestValid(row.costLevel, 0, kHighestSavedLevel, "A saved stat's cost level");

@@ -5,6 +5,9 @@
 // Turns the saved stat levels into the player's current values, and sells further levels.
 class StatManager : public Component {
  public:
+  static constexpr int kFreeSpin = 0;
+  static constexpr int kPaidSpin = 1;
+
   static inline Ref<StatManager> instance;
 
   static void Describe(Schema<StatManager>& schema);
@@ -19,6 +22,14 @@ class StatManager : public Component {
   // Buys one level of that stat, if the wallet can pay.
   void Upgrade(int type);
 
+  // The roulette; see Roulette.cpp. A spin is started on this component, so that it outlasts the screen and the scene.
+  Routine StartRoulette(int requireGem);
+  int RandomStat() const;  // favours the lowest level
+  void UpgradeRandom(int type);
+
+  // Whether a spin is left today. If not, the player is told.
+  static bool CheckSpinsLeft();
+
   // Colours the stat screen's prices.
   void PriceCheck() const;
 
@@ -32,6 +43,7 @@ class StatManager : public Component {
   float CurrentSpeed = 0;  // units a second
   float CurrentHealth = 0;
   float CurrentIncome = 0;  // silver for one essence
+  int amount = 0;           // crystal for a paid spin
 
  private:
   void GainLevel(int id);

@@ -24,6 +24,10 @@ class StatTag : public Component {
 
   void ShowAffordable(bool affordable) const { TintPrice(*upgradePrice, *upgradeButtonImage, affordable); }
 
+  // The roulette's highlight. A flash swells the row and puts the light out again.
+  void Light() const;
+  void Flash();
+
   Ref<Object> outline;
   Ref<Image> mainFrame, statIcon, upgradeButtonImage;
   Ref<Text> statName, baseStat, nextStat, upgradePrice;

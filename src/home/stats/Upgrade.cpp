@@ -2,17 +2,12 @@
 
 #include "core/MainData.h"
 #include "home/stats/UpgradeStatList.h"
+#include "home/tutorial/TutorialStep.h"
 #include "home/ui/UIManager.h"
 #include "services/remote/Analytics.h"
 
-namespace {
-
-constexpr int kLampTask = 2;
-
-}  // namespace
-
 void Upgrade::Act() {
-  if (Data::RowOf(Record().tasks, kLampTask).isDone && Activity().finishPrologue == 1) {
+  if (TutorialStep::IsDone(TutorialStep::kLamp) && Activity().finishPrologue == 1) {
     UIManager::instance->ShowUIElement("Upgrade");
   }
   Analytics::Send("Feature Popup_Popup Type_Stat Upgrade");

@@ -11,6 +11,9 @@ class Text;
 
 // How the home world writes and colours its numbers.
 
+// A value that cannot be raised further.
+inline constexpr Color kMaxedGreen{47 / 255.0f, 146 / 255.0f, 88 / 255.0f, 1};
+
 // Whole below 100,000, then whole thousands with "K", and from 1,000,000 whole millions with "M".
 std::string FormatCurrency(float amount);
 

@@ -5,6 +5,7 @@
 #include "home/ui/ClaimRewardIcon.h"
 #include "home/ui/FloatingText.h"
 #include "home/ui/Indicator.h"
+#include "home/ui/OffScreenMarker.h"
 #include "home/ui/UIManager.h"
 #include "home/ui/UIPositionManager.h"
 
@@ -15,4 +16,5 @@ void RegisterHomeUi() {
   Register<ClaimRewardIcon>();
   Register<FloatingText>();
   Register<Indicator>();
+  Register<OffScreenMarker>();
 }

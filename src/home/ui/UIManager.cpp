@@ -2,6 +2,7 @@
 
 #include "core/sound/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "home/idle/Idle.h"
 #include "home/ui/Amounts.h"
 #include "home/ui/ClaimRewardIcon.h"
 #include "home/ui/UIPositionManager.h"
@@ -197,6 +198,7 @@ void UIManager::CloseBattleRewardPopup() {
     UpdateCurrencyUIText(Tag::Runes, CurrencyManager::GetCurrency(Tag::Runes));
     BattleRewardClaimAnimate(RunesIcon, *UIPositionManager::instance->runeUI, kRunesGroup);
   }
+  Idle::instance->UnlockIdleCheck();
 }
 
 void UIManager::BattleRewardClaimAnimate(const Icons& icons, Object& targetUI, int type) {

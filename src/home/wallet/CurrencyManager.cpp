@@ -3,6 +3,7 @@
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
 #include "core/utilities/NearestValid.h"
+#include "home/idle/Idle.h"
 #include "home/stats/StatManager.h"
 #include "home/ui/UIManager.h"
 #include "services/ads/AdsCD.h"
@@ -115,6 +116,7 @@ void CurrencyManager::EnterHomeWorld() {
   AskForRating();
   x = GetCurrency(Tag::Silver);
   LoadCurrencyData();
+  if (Idle::instance) Idle::instance->Init();
   StatManager::instance->isExplore = false;
   ShowStageMessage();
 }

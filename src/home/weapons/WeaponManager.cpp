@@ -3,6 +3,8 @@
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
 #include "core/utilities/NearestValid.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 #include "home/weapons/UpgradeWeaponList.h"
@@ -11,18 +13,15 @@
 
 namespace {
 
-constexpr int kFirstPlotTask = 9;
-constexpr int kUpgradeWeaponTask = 10;
-
 Data::_Weapon& Saved(int weaponID) { return Data::RowOf(Record().weapons, weaponID); }
 
 void FinishUpgradeLesson() {
-  std::vector<Data::Task>& tasks = Record().tasks;
   if (Activity().finishPrologue != 1 || Activity().finishTutorial != 1) return;
-  if (Data::RowOf(tasks, kUpgradeWeaponTask).isDone || !tasks[kFirstPlotTask].isDone) return;
+  if (!TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) return;
   Log::Info("Finish Task 10");
   Analytics::Send("Tutorial12_End");
-  tasks[kUpgradeWeaponTask].isDone = true;
+  TutorialStep::MarkDone(TutorialStep::kUpgradeWeapon);
+  Tutorials::instance->guide->Dismiss();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Color kDimmed{200 / 255.0f};
-constexpr Color kMaxedGreen{47 / 255.0f, 146 / 255.0f, 88 / 255.0f, 1};
 constexpr float kMaxedLabelSize = 50;
 
 std::string WithUnit(const std::string& damagePerSecond) { return "<size=100%>" + damagePerSecond + "<size=50%>DPS"; }

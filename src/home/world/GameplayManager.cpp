@@ -4,6 +4,7 @@
 #include "core/pools/Pooling.h"
 #include "core/sound/AudioManager.h"
 #include "core/utilities/NearestValid.h"
+#include "engine/platform/Preferences.h"
 #include "home/player/PlayerSafeZone.h"
 #include "home/wallet/CurrencyManager.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr float kPortalBlendSeconds = 0.5f;
 constexpr float kCoverFadeSeconds = 0.5f;
 constexpr float kCoveredSeconds = 1;
+
+constexpr const char* kBountyBoardSeen = "FirstDefeatBoss";
+constexpr float kHighlightFadeSeconds = 1;
 
 constexpr float kDustSeconds = 1;
 constexpr float kDustSinkSeconds = 0.5f;
@@ -22,6 +26,7 @@ constexpr float kDustSinkDepth = 10;
 void GameplayManager::Describe(Schema<GameplayManager>& schema) {
   FIELDS(schema, maincam, player, DustParticle, cam1, cam2, cam3, brain, volume, transitionScreen, world, spawnPos,
          volumeProfiles);
+  FIELDS(schema, FeatureMenu, DailyButton, bountyNoti, HighlightFetureMenu, HighlightFetureMenu_Canvas);
   METHODS(schema, Traveling);
 }
 
@@ -35,6 +40,29 @@ void GameplayManager::OnCreate() {
 void GameplayManager::OnFirstFrame() {
   CurrencyManager::instance->EnterHomeWorld();
   AudioManager::instance->PlayBG("BG");
+  CheckFeatureMenu();
+  CheckBounty();
+}
+
+void GameplayManager::CheckFeatureMenu() {
+  const bool earned = Activity().defeatBoss == 1;
+  FeatureMenu->SetActive(earned);
+  if (!earned || Preferences::GetInt(kBountyBoardSeen) != 0) return;
+  DailyButton->interactable = false;
+  HighlightFetureMenu->SetActive(true);
+  HighlightFetureMenu_Canvas->alpha = 0;
+  tween::Member(this, HighlightFetureMenu_Canvas, &CanvasGroup::alpha, 1, kHighlightFadeSeconds);
+}
+
+void GameplayManager::EndFeatureHighlight() {
+  if (Preferences::GetInt(kBountyBoardSeen) != 0) return;
+  Preferences::SetInt(kBountyBoardSeen, 1);
+  DailyButton->interactable = true;
+  HighlightFetureMenu->SetActive(false);
+}
+
+void GameplayManager::CheckBounty() {
+  bountyNoti->SetActive(std::ranges::any_of(Record().gates, &Data::_Gate::haveReward));
 }
 
 PlayerSafeZone& GameplayManager::Walker() const { return *player->Get<PlayerSafeZone>(); }

@@ -4,11 +4,12 @@
 #include "engine/animation/CameraBlender.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Volume.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 class PlayerSafeZone;
 
-// Runs the home scene: which world is shown, and where the camera looks.
+// Runs the home scene: which world is shown, where the camera looks, and whether the feature menu is offered.
 class GameplayManager : public Component {
  public:
   static inline Ref<GameplayManager> instance;
@@ -25,6 +26,11 @@ class GameplayManager : public Component {
   void Traveling(int id);
   void SpawnDust(const Vec3& position);
 
+  // Marks the bounty button while a bounty waits to be claimed.
+  void CheckBounty();
+  // The first sight of the bounty board ends the highlight and unlocks the rest of the feature menu.
+  void EndFeatureHighlight();
+
   PlayerSafeZone& Walker() const;
 
   Ref<Camera> maincam;
@@ -37,12 +43,19 @@ class GameplayManager : public Component {
   Ref<Volume> volume;
   Ref<CanvasGroup> transitionScreen;
 
+  Ref<Object> FeatureMenu;
+  Ref<Button> DailyButton;
+  Ref<Object> bountyNoti;
+  Ref<Object> HighlightFetureMenu;
+  Ref<CanvasGroup> HighlightFetureMenu_Canvas;
+
   // By world id.
   std::vector<Ref<Object>> world;
   std::vector<Vec3> spawnPos;
   std::vector<Asset<ColorAdjustments>> volumeProfiles;
 
  private:
+  void CheckFeatureMenu();
   void EnterWorld(int id);
   void Arrive(int id);
   Tween FadeCover(float alpha);

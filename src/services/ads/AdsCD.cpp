@@ -8,11 +8,10 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kDailyRewards = 3;  // of each kind
 constexpr int kDailyExplorations = 2;
 
 void RefillAllowances(Data::PlayerActivity& activity) {
-  activity.spinCount = activity.rewardBooster = activity.rewardChest = activity.rewardSilver = kDailyRewards;
+  activity.spinCount = activity.rewardBooster = activity.rewardChest = activity.rewardSilver = AdsCD::kDailyRewards;
   activity.explore = kDailyExplorations;
 }
 

@@ -6,6 +6,8 @@
 // new day, and from then on paces interstitial ads.
 class AdsCD : public Component {
  public:
+  static constexpr int kDailyRewards = 3;  // of each kind
+
   static inline Ref<AdsCD> instance;
 
   float SafePeriod = 0;  // real seconds of the very first play before pacing starts

@@ -1,5 +1,7 @@
 #include "playtest/pilot/Pilot.h"
 
+#include <ranges>
+
 #include "combat/map/Map.h"
 #include "combat/stage/CombatScene_GameManager.h"
 #include "enemies/bosses/Boss.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr int kHomeScene = 1;
 constexpr int kCombatScene = 2;
 constexpr std::size_t kLastGate = 6;
+constexpr int kRunsToRecover = 2;
 
 bool IsLastBossDead() { return Record().gates.size() > kLastGate && Record().gates[kLastGate].isComplete; }
 
@@ -37,6 +40,7 @@ bool Pilot::FinishStage(double mostSeconds) {
 void Pilot::Act() {
   if (Scenes::ActiveIndex() == kCombatScene) {
     home_.reset();
+    stage_.goesForTheBoss = !WasJustBeaten();
     stage_.Act();
     NoteEnding();
   } else if (Scenes::ActiveIndex() == kHomeScene && home_) {
@@ -45,6 +49,12 @@ void Pilot::Act() {
     if (Scenes::ActiveIndex() == kHomeScene) home_.emplace(driver_, runs_.empty() ? Ending::None : runs_.back().ending);
     driver_.Step();
   }
+}
+
+// After a death he gathers loot for a couple of runs before he tries again.
+bool Pilot::WasJustBeaten() const {
+  const auto recent = runs_ | std::views::reverse | std::views::take(kRunsToRecover);
+  return std::ranges::count(recent, Ending::Death, &Run::ending) > 0;
 }
 
 // Noted anew until the scene ends, since pick-ups go on arriving.

@@ -31,6 +31,7 @@ class Pilot {
 
  private:
   void Act();
+  bool WasJustBeaten() const;
   void NoteEnding();
 
   Driver& driver_;

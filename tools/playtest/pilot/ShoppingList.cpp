@@ -16,7 +16,7 @@ constexpr std::array kUsualWants{1.0f, 0.8f, 1.0f, 1.5f};
 
 constexpr float kWantOfDoubleDamage = 12;
 constexpr float kWantOfForge = 5;
-constexpr float kWantOfOtherPlots = 0.5f;
+constexpr float kWantOfOtherPlots = 1;
 constexpr std::size_t kMostPurchases = 60;
 
 struct Offer {

@@ -20,8 +20,16 @@ constexpr float kLookAheadSeconds = 0.35f;
 constexpr float kDetour = 15;              // how far off he notices a chest or a booster
 constexpr float kPassedBy = 4;             // what lies this far behind him is left
 constexpr float kQuickKillSeconds = 0.9f;  // he does not stop for an enemy that falls within this
-constexpr float kHurryMargin = 1.6f;       // he hurries when the light would just do, times this
 constexpr float kBossRangeShare = 0.8f;
+
+// How he reckons the time to the arena, and the light with which he hurries, as multiples of that.
+constexpr float kWinding = 1.2f;
+constexpr float kSecondsAtADoor = 3;
+constexpr float kHurryMargin = 1.3f;
+constexpr float kLastHope = 0.75f;
+
+constexpr int kDecisionsInASpell = 5;
+constexpr float kShareDistracted = 0.25f;
 
 constexpr float kDangerWeight = 1.5f;
 constexpr float kSteadiness = 0.15f;
@@ -37,6 +45,10 @@ void StagePilot::Act() {
   if (inControl && groundOf_ != Stage().currentMap.Get()) {
     groundOf_ = Stage().currentMap.Get();
     ground_.emplace(RouteFinder(nullptr, RouteFinder::Doors::Open));
+  }
+  if (inControl && decisions_++ % kDecisionsInASpell == 0) {
+    distracted_ = whims_.Range(0.0f, 1.0f) < kShareDistracted;
+    LookAtTheLamp();
   }
   heading_ = inControl ? Steer(Stage().isInBossZone ? WayInArena() : WayToGoal()) : Vec3(0);
   driver_.Stick({heading_.x, heading_.z});
@@ -66,6 +78,7 @@ const Object& StagePilot::ChooseGoal() const {
   for (const DoorSystem_Unlock* spot : map.Owner().GetAllBelow<DoorSystem_Unlock>()) {
     if (spot->doorSystem && !spot->doorSystem->IsFilled()) consider(spot->Owner(), std::numeric_limits<float>::max());
   }
+  if (hurrying_) return *goal;
   for (const ChestZone* chest : map.chestZones) {
     if (chest->IsRunning() && !chest->IsFilled()) consider(chest->Owner(), kDetour);
   }
@@ -74,21 +87,35 @@ const Object& StagePilot::ChooseGoal() const {
 }
 
 Vec3 StagePilot::WayToGoal() {
-  if (ShouldStandAndFight()) return Vec3(0);
+  if (!hurrying_ && ShouldStandAndFight()) return Vec3(0);
   const Object& goal = ChooseGoal();
   const std::optional<Vec3> way = ground_->WayTo(Hunter().Position(), goal.Position());
   if (!way) unreachable_.emplace_back(&goal);
   return way.value_or(kForward);
 }
 
-// Loot is what a short run is for; but when the light may just reach to the arena, he runs for it.
+// Loot is what a short run is for; but once the light would only just reach to the arena, he runs for it.
+void StagePilot::LookAtTheLamp() {
+  const Map& map = *Stage().currentMap;
+  Vec3 from = Hunter().Position();
+  float length = 0;
+  float doorSeconds = 0;
+  const auto goOn = [&](const Vec3& to) { length += glm::distance(std::exchange(from, to), to) * kWinding; };
+  for (const DoorSystem* door : map.Owner().GetAllBelow<DoorSystem>()) {
+    if (door->IsFilled()) continue;
+    goOn(door->Position());
+    doorSeconds += kSecondsAtADoor;
+  }
+  goOn({map.bossZone->centerPoint.x, 0, map.bossZone->minZ});
+  const float needed = length / Hunter().speed + doorSeconds;
+  const float light = Stage().currentLightTime();
+  hurrying_ = goesForTheBoss && light > needed * (hurrying_ ? kLastHope : 1) && light < needed * kHurryMargin;
+}
+
 bool StagePilot::ShouldStandAndFight() {
   const PlayerCombat& hunter = Hunter();
   const Target* target = hunter.closestEnemy ? hunter.closestEnemy->Get<Target>() : nullptr;
   if (!target || Stage().State != CombatSceneState::Battle) return false;
-  const float secondsToArena = (Stage().currentMap->bossZone->minZ - hunter.Position().z) / hunter.speed;
-  const float light = Stage().currentLightTime();
-  if (light > secondsToArena && light < secondsToArena * kHurryMargin) return false;
   return SecondsToKill(*target) > kQuickKillSeconds || target->Position().z < hunter.Position().z;
 }
 
@@ -101,7 +128,7 @@ Vec3 StagePilot::WayInArena() const {
 
 Vec3 StagePilot::Steer(const Vec3& wish) {
   const Vec3 here = Hunter().Position();
-  const Dangers dangers = Dangers::Survey(here);
+  const Dangers dangers = distracted_ ? Dangers() : Dangers::Survey(here);
   const auto merit = [&](const Vec3& way) {
     const float toward = wish == Vec3(0) ? -glm::length(way) / 2 : glm::dot(way, wish);
     return toward + kSteadiness * glm::dot(way, heading_) - kDangerWeight * dangers.Along(here, way * Hunter().speed);

@@ -1,0 +1,5 @@
+#include "home/Register.h"
+
+#include "home/claim/ClaimSilver.h"
+
+void RegisterClaim() { Register<ClaimSilver>(); }

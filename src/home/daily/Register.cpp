@@ -1,0 +1,8 @@
+#include "home/Register.h"
+
+#include "home/daily/DailyManagaer.h"
+
+void RegisterDaily() {
+  Register<Dailytask>();
+  Register<DailyManagaer>();  // after the managers, which read the record anew and credit the last stage
+}

@@ -1,0 +1,13 @@
+#include "home/Register.h"
+
+#include "core/HookOrder.h"
+#include "home/idle/Idle.h"
+#include "home/idle/IdleSystem.h"
+#include "home/idle/UpgradeIdle.h"
+
+void RegisterIdle() {
+  Register<IdleSystem>(HookOrder::kLasting - 1);  // the wallet's first entry step shows the levels
+  Register<IdleUpgrade>();
+  Register<Idle>(HookOrder::kScene);
+  Register<UpgradeIdle, VisitZone>();
+}

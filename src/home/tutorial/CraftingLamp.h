@@ -1,0 +1,13 @@
+#pragma once
+
+#include "home/player/Zone.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
+
+// The ground about the eternal flame, where the prologue's lamp is lit.
+class CraftingLamp : public Zone {
+ public:
+  void Trigger() override {
+    if (TutorialStep::IsDue(TutorialStep::kLamp)) Tutorials::instance->ShowLightUp();
+  }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// A badge at the screen's edge that shows the way to something out of view. Its object starts switched off, and has a
+// Rect and a CanvasGroup.
+class OffScreenMarker : public Component {
+ public:
+  static void Describe(Schema<OffScreenMarker>& schema) { FIELDS(schema, needle, isShowIndicator); }
+
+  // To be called every frame. It fades out while the target is in view, or null.
+  void Track(const Object* target);
+
+  Ref<Object> needle;            // drawn pointing right; turned toward the target
+  bool isShowIndicator = false;  // fading in or shown
+
+ private:
+  void Fade(bool shown);
+  void PlaceToward(const Vec3& point);
+};

@@ -1,0 +1,117 @@
+#include <set>
+
+#include "combat/map/ChestZone.h"
+#include "engine/audio/Mixer.h"
+#include "support/StageTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+// The real scenes, through the real mixer.
+class Hearing : public StageTest {
+ protected:
+  Hearing() { options.game.audio = AudioOutput::Loopback; }
+
+  // Plays on, and returns the names of the clips that sounded meanwhile.
+  std::set<std::string> Listen(float seconds) {
+    std::set<std::string> heard;
+    peak = 0;
+    for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+      driver->Step();
+      for (const float sample : Use<Mixer>().Listen(1.0 / 60)) peak = std::max(peak, std::abs(sample));
+      for (const AudioSource* source : World::Current().Root().GetAllBelow<AudioSource>()) {
+        for (const auto& clip : source->Sounding()) {
+          heard.insert(std::filesystem::path(Use<Assets>().PathOf(clip.get())).filename());
+        }
+      }
+    }
+    return heard;
+  }
+
+  std::set<std::string> AfterTapping(std::string_view path) {
+    driver->Tap(path);
+    return Listen(1.3f);
+  }
+
+  float peak = 0;  // of the mix during the last Listen; full scale is 1
+};
+
+constexpr float kAudible = 0.02f;
+constexpr float kSilent = 0.001f;
+
+TEST_F(Hearing, AtHomeEachSoundComesAtItsMomentAndTheSwitchSilencesTheMusic) {
+  Data::MainData record = Veteran();
+  record.currencies = {{}, {.amount = 1000}};
+  LaunchHome(record);
+  EXPECT_THAT(Listen(2), testing::ElementsAre("Home"));
+  EXPECT_GT(peak, kAudible);
+
+  driver->Walk("//Plot0");
+  EXPECT_THAT(Listen(1), Contains("Sell"));
+  EXPECT_THAT(Listen(12), Contains("Complete"));
+  driver->Walk("//WeaponZone");
+  EXPECT_THAT(Listen(1), Contains("Open"));
+  EXPECT_THAT(AfterTapping("Canvas/UpgradeWeapons//Crossbow/Name"), Contains("Click"));
+  EXPECT_THAT(AfterTapping("Canvas/UpgradeWeapons//Crossbow/Buy"), Contains("LevelUp"));
+  EXPECT_THAT(AfterTapping("Canvas/UpgradeWeapons//Musket/Buy"), Contains("NotEnoughMoney"));
+  EXPECT_THAT(AfterTapping("Canvas/UpgradeWeapons//Revolver/Buy"), Contains("Unlock"));
+  AfterTapping("Canvas/WeaponReveal/Continue");
+  AfterTapping("Canvas/UpgradeWeapons//Close");
+
+  AfterTapping("//SettingBttn");
+  AfterTapping("Canvas/Setting//Music/Switch");
+  Listen(2);
+  EXPECT_LT(peak, kSilent);
+}
+
+TEST_F(Hearing, InAStageEachSoundComesAtItsMomentAndTheSwitchesSilenceAll) {
+  EnterForest();
+  BeginEmptyBattle();
+  Listen(1);
+  EXPECT_THAT(Listen(1), testing::ElementsAre("Battle"));
+  EXPECT_GT(peak, kAudible);
+
+  Summon(1, {0, 0, 5});
+  EXPECT_THAT(Listen(2), IsSupersetOf({"ShootCrossbow", "EnemyDead"}));
+  driver->Stick({0, 1});
+  EXPECT_THAT(Listen(0.6f), Contains("Moving"));
+  driver->Stick({0, 0});
+  LoadAsset<Template>("Prefabs/Stage/Chest")->CopyAt(Hunter().Position());
+  EXPECT_THAT(Listen(1.5f), Contains("PopupOpen"));
+  EXPECT_THAT(AfterTapping("//Claim"), IsSupersetOf({"ButtonOpen", "OpenChest"}));
+
+  EnterArena();
+  Stage().currentMap->boss->Hit(1e6f, false);
+  EXPECT_THAT(Listen(1), Contains("BossDead"));
+  EXPECT_THAT(Listen(1.2f), Contains("Victory"));
+
+  AwaitScene(1);
+  EnterStage(1);
+  AfterTapping("Canvas/Hud/Settings");
+  for (const char* path : {"//Music/Switch", "//Sound/Switch", "Canvas/Setting//Close"}) AfterTapping(path);
+  Hunter().Hit(1e6f);
+  Listen(1);
+  EXPECT_LT(peak, kSilent);
+}
+
+TEST_F(Hearing, ACrowdedFightDoesNotClip) {
+  for (const auto& [weapon, shot] : {std::pair(2, "ShootRevolver"), {5, "ShootMusket"}}) {
+    Data::MainData record = Veteran();
+    record.weapons.assign(6, {.isUnlock = true});
+    record.playerActivity.currentWeapon = weapon;
+    EnterForest(record);
+    BeginEmptyBattle();
+    driver->Spawn(40, "Prefabs/Enemies/Enemy1");
+    EXPECT_THAT(Listen(2), Contains(shot));
+
+    for (const Ref<Enemy>& enemy : Stage().enemies) enemy->Die();
+    Hunter().Hit(1e6f);
+    EXPECT_THAT(Listen(1), Contains("Defeat"));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0f);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+#include "combat/player/PlayerCombat.h"
+#include "combat/stage/CombatScene_GameManager.h"
+#include "combat/stage/Followers.h"
+#include "core/Observer.h"
+#include "engine/render/Model.h"
+#include "engine/ui/Ui.h"
+#include "home/PanelTest.h"
+#include "home/player/PlayerSafeZone.h"
+#include "home/tutorial/PrologueChest.h"
+#include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
+#include "home/world/GameplayManager.h"
+#include "playtest/pilot/StagePilot.h"
+
+namespace {
+
+using namespace TutorialStep;
+using testing::ElementsAreArray;
+
+constexpr int kHomeScene = 1;
+constexpr int kCombatScene = 2;
+
+// A newcomer who does whatever the screen points at, by stick and taps.
+class TutorialTest : public PanelTest {
+ protected:
+  // The record of someone who has just come to that step.
+  static Data::MainData At(int step, float silver = 24) {
+    Data::MainData record = Holding(silver);
+    for (int later = step; later <= kUpgradeWeapon; ++later) record.tasks[later].isDone = false;
+    record.playerActivity.lastTask = step;
+    record.playerActivity.finishPrologue = step > kLamp;
+    record.playerActivity.finishTutorial = step > kSecondRun;
+    return record;
+  }
+
+  static Object* Target() { return Tutorials::instance ? Tutorials::instance->Target().Get() : nullptr; }
+  static PlayerSafeZone& Walker() { return GameplayManager::instance->Walker(); }
+
+  // The name of what is pointed at, once something is.
+  std::string Pointed() {
+    driver->PlayUntil([] { return Target() != nullptr; }, 8);
+    driver->Step();
+    return Target() ? Target()->name : "nothing";
+  }
+
+  void FollowUntil(const std::function<bool()>& done, float mostSeconds = 240) {
+    StagePilot pilot(*driver);
+    for (const double end = Time::RealNow() + mostSeconds; !done();) {
+      if (Time::RealNow() > end) throw std::runtime_error(fmt::format("stranded at step {}", Activity().lastTask));
+      if (Scenes::ActiveIndex() == kCombatScene) {
+        pilot.Act();
+      } else {
+        ActAtHome();
+      }
+    }
+  }
+
+  void FollowThrough(int step) {
+    FollowUntil([step] { return IsDone(step); });
+  }
+
+  void ActAtHome() {
+    driver->Stick(Tutorials::instance && Tutorials::instance->canHide ? Vec2(0, -1) : Vec2(0));
+    driver->Play(0.4f);
+    if (Scenes::ActiveIndex() != kHomeScene) return;
+    const Button& claim = *UIManager::instance->ClaimBattleReward;
+    const Ref<Object> target = claim.IsRunning() && claim.interactable ? &claim.Owner() : Target();
+    if (!target || !(target->Get<Button>() ? bool(Use<Ui>().FindReach(*target)) : Walker().canMove)) return;
+    driver->Play(0.7f);
+    if (!target) return;
+    Photograph(fmt::format("{}-{:02}-{}", album_, ++pictures_, target->name));
+    target->Get<Button>() ? driver->Tap(*target) : driver->Walk(*target);
+  }
+
+  void ComeBackEmptyHanded() {
+    driver->Walk("//Portal0");
+    AwaitScene(kCombatScene);
+    driver->Play(10);
+    Observer::Instance->Notify(EventName::ReturnBase, true);
+    AwaitScene(kHomeScene);
+  }
+
+  std::vector<std::string> TakeTutorialEvents() {
+    std::vector<std::string> names = TakeEventNames();
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with("Tutorial"); });
+    return names;
+  }
+
+  static Data::MainData Stored() { return Data::MainData::FromJson(Data::MainData::LoadData()); }
+
+ private:
+  std::string album_ = testing::UnitTest::GetInstance()->current_test_info()->name();
+  int pictures_ = 0;
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToHisFirstWeaponUpgrade) {
+  Launch();
+  FollowUntil([] { return Scenes::ActiveIndex() == kHomeScene; }, 60);
+  for (int step = kMove; step <= kUpgradeWeapon; ++step) {
+    SCOPED_TRACE(step);
+    FollowThrough(step);
+    const Data::MainData stored = Stored();
+    const int reached = step == kOpenStats ? kBuyLight : step;
+    for (int each = kMove; each <= kUpgradeWeapon; ++each) EXPECT_EQ(stored.tasks.at(each).isDone, each <= reached);
+    EXPECT_EQ(stored.playerActivity.lastTask, std::min(reached + 1, kUpgradeWeapon));
+    EXPECT_EQ(stored.playerActivity.finishPrologue, step >= kLamp);
+    EXPECT_EQ(stored.playerActivity.finishTutorial, step >= kSecondRun);
+  }
+  EXPECT_EQ(Pointed(), "nothing");
+
+  // The last step starts again at each homecoming, and the forge may take more than one.
+  std::vector<std::string> events = TakeTutorialEvents();
+  const auto restarts = [](const auto& a, const auto& b) { return a == b && a == "Tutorial12_Start"; };
+  events.erase(std::unique(events.begin(), events.end(), restarts), events.end());
+  EXPECT_THAT(
+      events,
+      ElementsAreArray({"Tutorial_Step1_Start", "Tutorial_Step1_End",   "Tutorial_Step1_Start", "Tutorial _Step1_End",
+                        "Tutorial_Step2_Start", "Tutorial _Step2_End",  "Tutorial_Step3_Start", "Tutorial_Step3_End",
+                        "Tutorial_Step4_Start", "Tutorial_Step4_End",   "Tutorial_Step5_Start", "Tutorial_Step5_End",
+                        "Tutorial_Step6_Start", "Tutorial_Step6_End",   "Tutorial_Step7_Start", "Tutorial_Step7_End",
+                        "Tutorial_Step8_Start", "Tutorial_Step9_Start", "Tutorial_Step8_End",   "Tutorial_Step10_Start",
+                        "Tutorial_Step9_End",   "Tutorial_Step10_End",  "Tutorial11_Start",     "Tutorial11_End",
+                        "Tutorial12_Start",     "Tutorial12_End"}));
+}
+
+TEST_F(TutorialTest, TheScriptGoesOnWhereverHeQuits) {
+  const auto fallen = [] { return Scenes::ActiveIndex() == kCombatScene && Hunter().isDead; };
+  Launch();
+  FollowUntil(fallen);
+  Launch();
+  AwaitScene(kCombatScene);  // quitting in the death scene plays the stage again
+  FollowUntil([] { return Activity().isFinishTutorialGamePlay; });
+
+  for (int step = kMove; step <= kUpgradeWeapon; ++step) {
+    SCOPED_TRACE(step);
+    if (step == kBuyLight) continue;  // it has ended with the one before
+    Launch();
+    AwaitScene(kHomeScene);
+    driver->Play(1.4f);  // most steps have the camera away by now
+    if (step == kChests) FollowUntil([] { return IsShown("Lessons/Earned"); });
+    if (step == kOpenStats) FollowUntil([] { return IsShown("Canvas/Upgrade"); });
+    Launch();
+    AwaitScene(kHomeScene);
+    EXPECT_EQ(Activity().lastTask, step);
+    FollowThrough(step);
+  }
+}
+
+TEST_F(TutorialTest, TheVampireStrikesHimDownInViewWithoutAWallet) {
+  Launch();
+  FollowUntil([] { return Scenes::ActiveIndex() == kCombatScene && Stage().isInBossZone; });
+  for (int picture = 10; picture < 22; ++picture) {
+    driver->Play(0.5f);
+    Photograph(fmt::format("strike-{}", picture));
+  }
+  EXPECT_FALSE(CurrencyManager::instance);
+  EXPECT_TRUE(Hunter().isDead);
+  for (const Object* dropped : {&Hunter().weaponRightHand->Owner(), &LightFollowPlayer::Instance->Owner()}) {
+    EXPECT_THAT(dropped->Position().y, testing::AllOf(testing::Gt(-0.2f), testing::Lt(1))) << dropped->name;
+    EXPECT_TRUE(IsInView(*dropped)) << dropped->name;
+  }
+}
+
+TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce) {
+  LaunchHome(At(kChests));
+  const auto lamp = [] { return Tutorials::instance->carriedLamp->IsActive(); };
+  EXPECT_FALSE(Walker().hasAxe || lamp() || IsShown("//Portal0") || IsShown("//SellEssences") || IsShown("//Plot1"));
+
+  PrologueChest& first = *Driver::At("//AxeChest").Get<PrologueChest>();
+  driver->Walk(first.Owner());
+  driver->Walk("//Prologue/Start");
+  EXPECT_THAT(first.progress, testing::AllOf(testing::Gt(0.3f), testing::Lt(1))) << "it keeps what it has";
+  driver->Walk(first.Owner());
+  driver->PlayUntil([&first] { return first.isComplete; }, 1);
+  driver->Walk("//LampChest");
+  driver->Play(4);
+  for (int popup = 0; popup < 2; ++popup) {
+    EXPECT_FALSE(IsDone(kChests));
+    ASSERT_EQ(Pointed(), "Close");
+    EXPECT_EQ(Tutorials::instance->targetprops, Tutorials::instance->prolougeProps[popup]);
+    driver->Tap(*Target());
+  }
+  EXPECT_TRUE(Walker().hasAxe && lamp());
+  EXPECT_FALSE(IsShown("Player/Light"));
+
+  driver->Walk("//LampZone");  // before it is asked for
+  EXPECT_TRUE(driver->PlayUntil([] { return IsShown("Lessons/Earned/LightTime"); }, 6));
+  driver->Play(2.5f);
+  Photograph("lamp-lit");
+  EXPECT_EQ(Tutorials::instance->lightTime_Text->text, "20s");
+  EXPECT_FALSE(Walker().canMove);
+  FollowThrough(kLamp);
+  EXPECT_TRUE(IsShown("Player/Light"));
+}
+
+TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
+  LaunchHome(At(kFirstRun));
+  ComeBackEmptyHanded();
+  EXPECT_EQ(Activity().lastTask, kSale);
+  EXPECT_EQ(Pointed(), "Portal0");
+  driver->Walk("//Plots/Plot3");
+  driver->Play(1);
+  Photograph("portal-out-of-view");
+  EXPECT_TRUE(IsShown("Hints/EdgeMarker"));
+  FollowThrough(kSale);
+}
+
+TEST_F(TutorialTest, ClosingTheStatScreenOrSpendingHisSilverOnlyMakesTheWayLonger) {
+  LaunchHome(At(kOpenStats, 30));
+  const auto onStatScreen = [] { return IsShown("Canvas/Upgrade"); };
+  FollowUntil(onStatScreen);
+  driver->Play(0.6f);
+  driver->Tap("Canvas/Upgrade/Window/Close");
+  EXPECT_EQ(Pointed(), "BeforeStatZone");
+  EXPECT_FALSE(IsShown("Lessons/Pointer"));
+
+  FollowUntil(onStatScreen);
+  driver->Play(0.6f);
+  driver->Tap("Canvas/Upgrade//Health/Buy");
+  EXPECT_EQ(Pointed(), "Close");
+  FollowUntil([&] { return !onStatScreen(); });
+  EXPECT_EQ(Pointed(), "Portal0");
+  FollowThrough(kBuyLight);
+}
+
+TEST_F(TutorialTest, APlotThatHeCannotPayLeadsToThePortalUntilTheForgeStands) {
+  LaunchHome(At(kFirstPlot, 40));
+  FollowThrough(kFirstPlot);
+  EXPECT_EQ(Pointed(), "Portal0");
+  EXPECT_EQ(Silver(), 0);
+  ComeBackEmptyHanded();
+  EXPECT_EQ(Pointed(), "Portal0") << "not the weapon zone, which is not there yet";
+  FollowThrough(kUpgradeWeapon);
+
+  driver->Tap("Canvas/UpgradeWeapons/Window/Close");
+  driver->Tap("//TipsButton");
+  driver->Play(0.6f);
+  Photograph("tips");
+  EXPECT_TRUE(IsShown("Lessons/Tips"));
+}
+
+}  // namespace
