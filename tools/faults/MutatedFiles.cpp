@@ -19,8 +19,8 @@ namespace {
 using Json = Mutator::Json;
 
 constexpr int kSavesPerPlayed = 10;
-constexpr int kCataloguesPerPlayed = 50;
-constexpr int kTimesPerPlayed = 25;
+constexpr int kCataloguesPerPlayed = 100;
+constexpr int kTimesPerPlayed = 50;
 constexpr double kPlaySeconds = 12;
 
 constexpr const char* kContentKey = "0123456789abcdef";
@@ -28,7 +28,26 @@ constexpr const char* kContentKey = "0123456789abcdef";
 // Which cases go on into play does not fall into step with the number of workers.
 bool GoesOn(Trial& trial, int oneIn) { return trial.number == 0 || trial.OneIn(oneIn); }
 
+// The game without the loader's scene, whose pictures take far longer to read than any of these files.
+class BareGame {
+ public:
+  explicit BareGame(const Sandbox& sandbox) : game_(device_, sandbox.options.game) {}
+
+  template <class Service>
+  Service& Start() {
+    const Value object = Value::OfMap({{ClassName(typeid(Service)), Value()}});
+    return *Template(ObjectPlan::Compile("Service", object, nullptr)).Copy().Get<Service>();
+  }
+
+  void Step() { game_.GetEngine().RunFrame(Time::kFixedStep); }
+
+ private:
+  VirtualPlatform device_;
+  Game game_;
+};
+
 void PlayOn(Sandbox& game, Trial& trial) {
+  game.Launch();
   game.LeaveLoader();
   Monkey(game, trial, LogLevel::Exception).Play(kPlaySeconds);
   trial.Reached("played on");
@@ -73,8 +92,20 @@ std::string MutatedCatalogue(Trial& trial, Mutator& mutator) {
 }
 
 // A link may lead to a real address, which answers in real time.
-void AwaitDownloads(Driver& driver) {
-  for (driver.Step(); AssetBundleLoading::Instance->IsBusy(); Engine::Current().RunFrame(0)) std::this_thread::yield();
+void Download(const Sandbox& sandbox) {
+  BareGame game(sandbox);
+  const AssetBundleLoading& loading = game.Start<AssetBundleLoading>();
+  for (game.Step(); loading.IsBusy(); game.Step()) std::this_thread::yield();
+}
+
+bool GetsTime(const Sandbox& sandbox) {
+  BareGame game(sandbox);
+  WorldTimeAPI& clock = game.Start<WorldTimeAPI>();
+  clock.Currentdatetime();
+  game.Step();
+  game.Step();
+  clock.Currentdatetime().ToString();
+  return clock.IsTimeLoaded();
 }
 
 std::string MutatedTimeReply(Trial& trial, Mutator& mutator) {
@@ -96,13 +127,15 @@ void LoadMutatedSave(Trial& trial) {
   const std::string text = MutatedPreferences(trial, mutator);
   game.WriteData("preferences.json", text);
   if (trial.OneIn(4)) game.WriteData("preferences.good.json", MutatedPreferences(trial, mutator));
-  game.Launch();
+  BareGame(game).Step();
   const bool refused = game.CheckLog(LogLevel::Exception) == LogLevel::Error;
   Require(!refused || KeepsDamagedFile(game, text), "the damaged file was not kept");
   trial.Reached(refused ? "set aside" : "accepted");
   if (GoesOn(trial, refused ? 5 * kSavesPerPlayed : kSavesPerPlayed)) {
     PlayOn(game, trial);
-    game.Launch();
+    game.driver.reset();
+    game.CheckLog(LogLevel::Exception);
+    BareGame(game).Step();
     Require(game.CheckLog(LogLevel::Exception) < LogLevel::Error, "what the game went on to save does not load");
   }
   Finish(game);
@@ -120,8 +153,7 @@ void FetchMutatedCatalogue(Trial& trial) {
   game.Publish("host/tolv/a/map", playsOn ? bundle : "Stands in for the stages, which are slow to read");
   game.UseSettings(
       fmt::format("{{content_host: 'file://{}', content_key: '{}'}}", game.Outside("host").string(), kContentKey));
-  game.Launch();
-  AwaitDownloads(*game.driver);
+  Download(game);
   trial.Reached(game.CheckLog(LogLevel::Exception) >= LogLevel::Warning ? "complained of" : "accepted");
   if (std::filesystem::exists(game.DataFolder() / "map")) trial.Reached("downloaded the stages");
   if (playsOn) PlayOn(game, trial);
@@ -140,10 +172,7 @@ void HearMutatedTime(Trial& trial) {
   game.Publish("host/api/ip", MutatedTimeReply(trial, mutator));
   game.UseSettings(
       fmt::format("{{time_host: 'file://{0}', content_host: 'file://{0}'}}", game.Outside("host").string()));
-  game.Launch();
-  WorldTimeAPI::Instance->Currentdatetime();
-  game.driver->Step(3);
-  trial.Reached(WorldTimeAPI::Instance->IsTimeLoaded() ? "accepted" : "refused");
+  trial.Reached(GetsTime(game) ? "accepted" : "refused");
   if (GoesOn(trial, kTimesPerPlayed)) PlayOn(game, trial);
   Finish(game);
 }

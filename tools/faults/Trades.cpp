@@ -12,6 +12,10 @@
 
 #include "Runs.h"
 #include "Sandbox.h"
+#include "engine/ui/Ui.h"
+#include "home/bounties/BountyBoard.h"
+#include "home/claim/ClaimSilver.h"
+#include "home/daily/DailyManagaer.h"
 #include "home/player/Player.h"
 #include "home/plots/UnlockBase.h"
 #include "home/wallet/CurrencyManager.h"
@@ -32,15 +36,55 @@ struct Trade {
 
 void StandOn(const char* area) { Player::instance->Owner().SetPosition(Driver::At(area).Position()); }
 
+void Open(Driver& driver, const char* button) {
+  driver.Tap(button);
+  driver.Play(0.8f);
+}
+
+// The finger lifts in the next frame.
+void Press(Driver& driver, const Object& button) {
+  const Reach reach = Use<Ui>().FindReach(button);
+  Require(static_cast<bool>(reach), button.Path() + " cannot be tapped");
+  driver.Device().Post({PlatformEvent::Kind::PointerDown, reach.pixel});
+  driver.Step();
+  driver.Device().Post({PlatformEvent::Kind::PointerUp, reach.pixel});
+}
+
+DailyManagaer& Daily() { return *Driver::At("DailyManager").Get<DailyManagaer>(); }
+BountyBoard& Bounties() { return *Driver::At("Canvas/BountyBoard").Get<BountyBoard>(); }
+
+void ClaimForCrystal(Driver& driver) {
+  Open(driver, "Canvas/FeatureMenu/SilverButton");
+  Press(driver, Driver::At("Canvas/SilverClaim//Pay"));
+}
+
+void ClaimBounty(Driver& driver) {
+  Open(driver, "Canvas/FeatureMenu/BountyButton");
+  Press(driver, Bounties().bossSlots.at(0)->claimButton->Owner());
+}
+
+void ClaimDailyChest(Driver& driver) {
+  Open(driver, "Canvas/FeatureMenu/BountyButton");  // the first look at the bounties unlocks the missions
+  Open(driver, "Canvas/BountyBoard/Window/Close");
+  Open(driver, "Canvas/FeatureMenu/DailyButton");
+  Press(driver, Daily().ticketrewardButton.at(0)->Owner());
+}
+
 const std::array kTrades{
     Trade{"selling essences", [](Driver&) { StandOn("//SellEssences"); }, 8},
     Trade{"selling runes", [](Driver&) { StandOn("//SellRunes"); }, 8},
     Trade{"paying a plot", [](Driver&) { StandOn("//Plot1"); }, 210},
+    Trade{"claiming silver for crystal", ClaimForCrystal, 4},
+    Trade{"claiming a bounty", ClaimBounty, 4},
+    Trade{"claiming a daily chest", ClaimDailyChest, 4},
 };
 
 Data::MainData TradersRecord() {
   Data::MainData record = SavedGames::Veteran(2);
   record.playerActivity.haverating = 1;
+  record.playerActivity.firstPlay = 2;
+  record.playerActivity.ticket = 10;
+  record.ticketRewards = {{.canClaim = true}};
   record.playerActivity.date = "2030-01-05 10:00:00";
   return record;
 }
@@ -54,16 +98,23 @@ class Prices {
     game.Launch();
     game.AwaitScene(Sandbox::kHome);
     game.driver->Play(1);
-    essence_ = CurrencyManager::instance->essencesValue;
-    rune_ = CurrencyManager::instance->runesValue;
+    rates_[Tag::Silver] = 1;
+    rates_[Tag::Essences] = CurrencyManager::instance->essencesValue;
+    rates_[Tag::Runes] = CurrencyManager::instance->runesValue;
+    rates_[Tag::Crystal] = 1.0 * ClaimSilver::instance->RewardAmount / ClaimSilver::instance->requireCrystal;
+    bounty_ = Bounties().bosses.at(0).silver_amount + Bounties().bosses.at(0).runes_amount * rates_[Tag::Runes];
+    const auto& chest = Daily().chests.at(0);
+    for (std::size_t i = 0; i < chest.currencies.size(); ++i) chest_ += chest.amounts.at(i) * rates_.at(chest.currencies[i]);
     plot_ = Driver::At("//Plot1").Get<UnlockBase>()->maxrequire;
   }
 
   double WorthOf(Data::MainData record) const {
-    const auto held = [&](int currency) -> double { return Data::RowOf(record.currencies, currency).amount; };
-    const Data::BaseZone& plot = Data::RowOf(record.basezone, 1);
-    const int paid = plot.finish || plot.progress > 0 ? plot_ - plot.require : 0;
-    return held(Tag::Silver) + held(Tag::Essences) * essence_ + held(Tag::Runes) * rune_ + paid;
+    double worth = 0;
+    for (const auto& [currency, rate] : rates_) worth += Data::RowOf(record.currencies, currency).amount * rate;
+    if (const Data::BaseZone& plot = Data::RowOf(record.basezone, 1); plot.progress > 0) worth += plot_ - plot.require;
+    if (!record.gates.at(0).haveClaim) worth += bounty_;
+    if (!record.ticketRewards.at(0).hadClaim) worth += chest_;
+    return worth;
   }
 
   void RequireSameWorth(const Data::MainData& record) const {
@@ -72,8 +123,9 @@ class Prices {
   }
 
  private:
-  double essence_ = 0;
-  double rune_ = 0;
+  std::map<int, double> rates_;  // by currency
+  double bounty_ = 0;
+  double chest_ = 0;
   int plot_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "combat/map/Map.h"
 #include "enemies/bosses/Boss.h"
 #include "engine/net/Bundle.h"
-#include "engine/render/Model.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Scatter.h"
 
@@ -42,10 +41,12 @@ void Limit(double amount, double most, std::string_view what) {
 
 // --- What is written ---
 
-void CheckNumbers(const Value& value) {
+void CheckValues(const Value& value) {
   if (value.IsNumber() && std::abs(value.Number()) > kLargestNumber) value.Fail("the number is too large for a stage");
-  if (value.IsList()) std::ranges::for_each(value.Items(), CheckNumbers);
-  if (value.IsMap()) std::ranges::for_each(value.Entries(), CheckNumbers, &Value::Entry::second);
+  if (value.IsList()) std::ranges::for_each(value.Items(), CheckValues);
+  if (!value.IsMap()) return;
+  if (value.Find("shapes") || value.Find("joints")) value.Fail("a stage may only show the game's own models");
+  std::ranges::for_each(value.Entries(), CheckValues, &Value::Entry::second);
 }
 
 void CheckComponent(const std::string& name, const Value& fields) {
@@ -63,7 +64,7 @@ class WrittenCheck {
 
   void Document(const std::string& path) {
     if (!documents_.contains(path) || !seen_.insert(path).second) return;
-    CheckNumbers(documents_.at(path));
+    CheckValues(documents_.at(path));
     Node(documents_.at(path));
   }
 
@@ -151,11 +152,6 @@ void CheckSolids(const Object& stage) {
 }
 
 void CheckScenery(const Object& stage) {
-  for (const Model* model : All<Model>(stage)) {
-    if (model->GetModel() && Use<Assets>().PathOf(model->GetModel().get()).empty()) {
-      throw ContentError(model->Owner().name + " may only show one of the game's models");
-    }
-  }
   Limit(static_cast<double>(All<Ground>(stage).size()), 1, "grounds");
   Limit(Sum<Ground>(stage, &Ground::Intricacy), kMostGroundCorners, "corners and colours of the ground");
   Limit(Sum<Scatter>(stage, &Scatter::StepsToLayOut), kMostScatterSteps, "steps to scatter props");
