@@ -242,7 +242,7 @@ TEST_F(ComingBack, TheStationShowsHowFullItIsAndAMarkerLeadsToItWhenFull) {
     for (const Object* state : Idle::instance->state) EXPECT_EQ(state->IsActive(), state->name == look) << stored;
     EXPECT_EQ(IsShown("Canvas/IdleMarker"), stored == kCapacity);
   }
-  EXPECT_NEAR(Idle::instance->Indicator->WorldBounds().max.x, Canvas::ScreenSize().x, 1);
+  EXPECT_NEAR(Idle::instance->Indicator->Owner().Get<Rect>()->WorldBounds().max.x, Canvas::ScreenSize().x, 1);
   Photograph("idle-marker");
   OpenAt("IdleStation");
   EXPECT_FALSE(IsShown("Canvas/IdleMarker"));

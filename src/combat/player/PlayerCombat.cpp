@@ -29,6 +29,8 @@ constexpr float kCritChance = 0.5f;
 constexpr int kWeapon = 5;
 
 constexpr float kGunTossSeconds = 0.5f;
+constexpr Vec3 kGunFling{2, 0, 2};     // or it would come to rest inside him
+constexpr Vec3 kGunSpin{0, 110, 120};  // degrees a second
 constexpr float kLampDropSeconds = 0.5f;
 constexpr float kDeathSeconds = 4;
 constexpr int kCloseUpPriority = 10;
@@ -323,6 +325,8 @@ void PlayerCombat::DropGun() {
   Object& gun = weaponRightHand->Owner();
   gun.SetParent(nullptr);
   tween::MoveY(this, gun, gun.Position().y + 1, tutorial::kGunTossSeconds).With(Ease::OutQuad).Then([this] {
-    weaponRightHand->Owner().Add<Body>();
+    Body& body = weaponRightHand->Owner().Add<Body>();
+    body.AddImpulse(tutorial::kGunFling);
+    body.AddSpin(tutorial::kGunSpin);
   });
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec3 kLampOffset{-1, 2.5f, 2};
 constexpr float kLampCatchUp = 7.5f;  // share of the way, a second
 constexpr Vec3 kDroppedLampAngles{5, 0, 0};
+constexpr Vec3 kDroppedLampSpin{0, 0, -170};  // degrees a second: it lands on its side
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void LightFollowPlayer::OnFrame() {
 
 void LightFollowPlayer::Drop() {
   Owner().SetRotation(FromAngles(kDroppedLampAngles));
-  Owner().Add<Body>();
+  Owner().Add<Body>().AddSpin(kDroppedLampSpin);
   Ref(Owner().Get<Collider>())->isTrigger = false;
   VFX->SetActive(false);
   SetEnabled(false);

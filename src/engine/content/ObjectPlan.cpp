@@ -27,7 +27,7 @@ class Compiler {
     for (const auto& [key, value] : node.Entries()) {
       if (key == "children") {
         for (const auto& [path, child] : value.Entries()) ApplyToChild(path, child, plan, depth + 1);
-      } else if (std::isupper(static_cast<unsigned char>(key[0]))) {
+      } else if (std::isupper(static_cast<unsigned char>(key[0])) || ComponentType::Find(key)) {
         ApplyComponent(key, value, plan);
       } else {
         ApplyProperty(key, value, plan);

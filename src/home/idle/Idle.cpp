@@ -2,8 +2,6 @@
 
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
-#include "engine/render/Model.h"
-#include "engine/ui/Canvas.h"
 #include "home/idle/IdleSystem.h"
 #include "home/ui/Amounts.h"
 #include "home/wallet/CurrencyManager.h"
@@ -20,7 +18,6 @@ constexpr int kHighLook = 2;
 
 constexpr float kIntroductionDelaySeconds = 1;
 constexpr float kIntroductionSeconds = 1.5f;
-constexpr float kIndicatorFadeSeconds = 0.15f;
 
 IdleSystem& Income() { return *IdleSystem::instance; }
 float Capacity() { return Income().Capacity(IdleSystem::StorageLevel()); }
@@ -29,7 +26,7 @@ bool CanRaise(int level) { return CurrencyManager::CanAfford(Tag::Silver, Income
 }  // namespace
 
 void Idle::Describe(Schema<Idle>& schema) {
-  FIELDS(schema, require, component, spots, state, isFull, visibleTarget, Indicator, isShowIndicator, isHideIndicator);
+  FIELDS(schema, require, component, spots, state, isFull, visibleTarget, Indicator);
   FIELDS(schema, idleUpgrade, idleUpgradeIcon, idleUpgradeTypeName, idleUpgradeDescription, collectButton,
          CurrentEssenciesAmount, EssenciesSlider, EssencesText, SilverText);
 }
@@ -44,18 +41,13 @@ void Idle::OnFirstFrame() {
   StandInShownWorld();
   component->SetActive(Income().IsProducing());
   Income().EnterHomeWorld();
-  indicatorCanvas = Indicator->Owner().Get<CanvasGroup>();
   AssignUpgrade();
   ShowLevels();
 }
 
 void Idle::OnFrame() {
   StandInShownWorld();
-  if (component->IsActive() && isFull && !IsInView(*visibleTarget)) {
-    ShowIndicator();
-  } else {
-    HideIndicator();
-  }
+  Indicator->Track(component->IsActive() && isFull ? visibleTarget : nullptr);
 }
 
 void Idle::StandInShownWorld() {
@@ -152,28 +144,3 @@ void Idle::CheckLevel() {
 
 void Idle::MaxedCollect() { idleUpgrade.at(kRateRow)->ShowMaxed(); }
 void Idle::MaxedStorage() { idleUpgrade.at(kStorageRow)->ShowMaxed(); }
-
-// --- The marker ---
-
-void Idle::ShowIndicator() {
-  if (!std::exchange(isShowIndicator, true)) {
-    Indicator->Owner().SetActive(true);
-    indicatorCanvas->alpha = 0;
-    FadeIndicator(1);
-  }
-  isHideIndicator = false;
-
-  const Vec2 half = Indicator->Size() / 2.0f;
-  const Vec2 target(Canvas::FromWorld(visibleTarget->Position()));
-  Indicator->Owner().SetPosition(Vec3(glm::clamp(target, half, Canvas::ScreenSize() - half), 0));
-}
-
-void Idle::HideIndicator() {
-  if (!std::exchange(isHideIndicator, true)) FadeIndicator(0).Then([this] { Indicator->Owner().SetActive(false); });
-  isShowIndicator = false;
-}
-
-Tween Idle::FadeIndicator(float alpha) {
-  tween::CancelAll(*indicatorCanvas);  // the end of a fade-out would switch off a marker that is wanted again
-  return tween::Member(this, indicatorCanvas, &CanvasGroup::alpha, alpha, kIndicatorFadeSeconds);
-}

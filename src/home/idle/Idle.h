@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "home/idle/IdleUpgrade.h"
+#include "home/ui/OffScreenMarker.h"
 
 // The idle station: its introduction, its look, its panel, and the marker that points to it while it is full.
 // There is one for both worlds; it stands in whichever is shown.
@@ -36,9 +35,7 @@ class Idle : public Component {
   bool isFull = false;
 
   Ref<Object> visibleTarget;
-  Ref<Rect> Indicator;
-  bool isShowIndicator = false;  // its fade-in has begun
-  bool isHideIndicator = false;  // its fade-out has
+  Ref<OffScreenMarker> Indicator;
 
   // By row: the rate, then the storage.
   std::vector<Ref<IdleUpgrade>> idleUpgrade;
@@ -61,11 +58,6 @@ class Idle : public Component {
   void MaxedCollect();
   void MaxedStorage();
 
-  void ShowIndicator();
-  void HideIndicator();
-  Tween FadeIndicator(float alpha);
-
-  Ref<CanvasGroup> indicatorCanvas;
   int world_ = -1;  // in which it stands
   bool introducing_ = false;
 };

@@ -32,5 +32,5 @@ void OffScreenMarker::PlaceToward(const Vec3& point) {
   const Vec3 seen = Canvas::FromWorld(point);
   const Vec2 way = (Vec2(seen) - middle) * (seen.z < 0 ? -1.0f : 1.0f);  // what is behind the camera is seen mirrored
   Owner().SetPosition(Vec3(middle + glm::clamp(way, -reach, reach), 0));
-  needle->SetLocalRotation(FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))}));
+  if (needle) needle->SetLocalRotation(FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))}));
 }

@@ -11,7 +11,7 @@ class OffScreenMarker : public Component {
   // To be called every frame. It fades out while the target is in view, or null.
   void Track(const Object* target);
 
-  Ref<Object> needle;            // drawn pointing right; turned toward the target
+  Ref<Object> needle;            // optional; drawn pointing right; turned toward the target
   bool isShowIndicator = false;  // fading in or shown
 
  private:
