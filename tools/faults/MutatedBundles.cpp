@@ -16,9 +16,10 @@ namespace {
 
 using Json = Mutator::Json;
 
-constexpr int kAcceptedPerEntered = 8;
+constexpr int kAcceptedPerEntered = 6;
 constexpr int kRefusedPerEntered = 60;
 constexpr int kEnteredPerDrawn = 3;
+constexpr double kPlausibleNumber = 1e5;
 constexpr int kStops = 3;  // along the stage
 constexpr float kWayHomeSeconds = 40;
 constexpr IVec2 kSmallScreen{135, 240};
@@ -46,6 +47,15 @@ constexpr const char* kGrafts = R"(
 - {use: Prefabs/Bosses/BatBoss}
 - {use: Prefabs/Enemies/Enemy1}
 - {UIManager: {}, Camera: {}, Canvas: {}, Image: {takesTouches: true}}
+)";
+
+// And changes to what the game's own pieces bring with them.
+constexpr std::array kPieces{"Floor", "Outline",        "Navigation", "Navigation/Enemy", "SafeZone", "Moth",
+                             "Arena", "Arena/Entrance", "Arena/Line", "Arena/NoBoss",     "Boss",     "Chest",
+                             "Spawn", "Health"};
+constexpr const char* kTamperings = R"(
+[{active: false}, {active: true}, {layer: Env}, {layer: Player}, {layer: Enemy}, {tag: Env}, {scale: [0.1, 9, 1]}, {position: [0, 0, 0]},
+ {position: [500, -500, 0]}, {rotation: [90, 0, 90]}, {Model: null}, {Model: Models/Props/Rock}, {use: Prefabs/Stage/Door}]
 )";
 
 Json ToJson(const Value& value) {
@@ -101,8 +111,13 @@ class BundleCases {
     trial.Note(path);
 
     const int way = trial.Below(20);
-    if (way >= 11) Graft(trial, mutator, used[path]);
-    if (way >= 3 && way < 11) mutator.Values(std::next(used.begin(), trial.Below(used.size()))->second);
+    if (way >= 13) {
+      Graft(trial, mutator, used[path]);
+    } else if (way >= 10) {
+      Tamper(trial, used[path]);
+    } else if (way >= 3) {
+      Damage(trial, mutator, std::next(used.begin(), trial.Below(used.size()))->second);
+    }
     zip::Files files;
     for (const auto& [name, document] : used) files[name + ".yaml"] = Mutator::Write(document);
     if (way == 1) files[path + ".yaml"] = mutator.Bytes(files[path + ".yaml"]);
@@ -110,12 +125,24 @@ class BundleCases {
     return way == 0 ? mutator.Bytes(zip::Pack(files)) : zip::Pack(files);
   }
 
+  // Half the time only by numbers that get past the first check.
+  static void Damage(Trial& trial, Mutator& mutator, Json& document) {
+    trial.OneIn(2) ? mutator.Numbers(document, kPlausibleNumber) : mutator.Values(document);
+  }
+
+  void Tamper(Trial& trial, Json& stage) const {
+    const char* piece = trial.Pick(kPieces);
+    const Json& change = trial.Pick(tamperings_);
+    trial.Note(fmt::format("{}: {}", piece, change.dump()));
+    stage["children"][piece].update(change);
+  }
+
   void Graft(Trial& trial, Mutator& mutator, Json& stage) const {
     Json graft = trial.Pick(grafts_);
     graft["position"] = {0, 0, trial.Below(30)};
     graft["scale"] = 1;
     trial.Note("added " + graft.dump());
-    if (!trial.OneIn(5)) mutator.Values(graft);
+    if (!trial.OneIn(5)) Damage(trial, mutator, graft);
     for (int levels = trial.Below(3); levels > 0 && graft.is_object(); --levels) {
       const int copies = 1 << trial.Below(11);
       trial.Note(fmt::format("{} times", copies));
@@ -145,7 +172,8 @@ class BundleCases {
     if (drawn) trial.Reached("drawn");
 
     driver.Stick({0, 1});
-    driver.Play(1.5f);
+    const auto hasSetOut = [] { return IsHome() || Stage().State != CombatSceneState::Safezone; };
+    Require(driver.PlayUntil(hasSetOut, kWayHomeSeconds), "the hunter cannot leave the safe zone");
     for (int stop = 0; stop < kStops && !IsHome(); ++stop) {
       if (drawn) driver.Draw();
       Player::instance->Owner().SetPosition({0, 0, trial.dice.Range(0.0f, 230.0f)});
@@ -171,6 +199,7 @@ class BundleCases {
   Sandbox game_;
   std::map<std::string, Json> documents_;
   const Json grafts_ = ToJson(Value::Parse(kGrafts, "grafts"));
+  const Json tamperings_ = ToJson(Value::Parse(kTamperings, "tamperings"));
 };
 
 }  // namespace

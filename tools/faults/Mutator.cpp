@@ -85,7 +85,7 @@ std::string Mutator::Bytes(std::string bytes) {
   return bytes;
 }
 
-// By a random way down, as often as by a fair draw, which would mostly meet the numbers of long lists.
+// Half the time it passes over the items of lists, which would else be nearly all that it meets.
 void Mutator::Values(Json& document) {
   for (int i = trial_.Below(3); i >= 0; --i) {
     std::vector<std::pair<std::string, Json*>> all;
@@ -99,9 +99,21 @@ void Mutator::Values(Json& document) {
   }
 }
 
+void Mutator::Numbers(Json& document, double largest) {
+  std::vector<std::pair<std::string, Json*>> all;
+  Collect(document, "", all);
+  std::erase_if(all, [](const auto& entry) { return !entry.second->is_number(); });
+  for (int i = trial_.Below(4); i >= 0 && !all.empty(); --i) {
+    const auto& [path, value] = trial_.Pick(all);
+    do *value = OddNumber();
+    while (std::abs(value->get<double>()) > largest);
+    trial_.Note(fmt::format("{} = {}", path, value->dump()));
+  }
+}
+
 std::string Mutator::Either(Json document) {
   if (trial_.OneIn(5)) return Bytes(Write(document));
-  Values(document);
+  trial_.OneIn(3) ? Numbers(document, INFINITY) : Values(document);
   return Write(document);
 }
 

@@ -17,7 +17,10 @@ class Mutator {
   // Changes a few of the document's values.
   void Values(Json& document);
 
-  // Mostly the second, sometimes the first.
+  // Changes a few of its numbers, to none beyond `largest` either way.
+  void Numbers(Json& document, double largest);
+
+  // Mostly its values, sometimes its bytes.
   std::string Either(Json document);
 
   Json OddNumber();

@@ -104,7 +104,8 @@ class Prices {
     rates_[Tag::Crystal] = 1.0 * ClaimSilver::instance->RewardAmount / ClaimSilver::instance->requireCrystal;
     bounty_ = Bounties().bosses.at(0).silver_amount + Bounties().bosses.at(0).runes_amount * rates_[Tag::Runes];
     const auto& chest = Daily().chests.at(0);
-    for (std::size_t i = 0; i < chest.currencies.size(); ++i) chest_ += chest.amounts.at(i) * rates_.at(chest.currencies[i]);
+    for (std::size_t i = 0; i < chest.currencies.size(); ++i)
+      chest_ += chest.amounts.at(i) * rates_.at(chest.currencies[i]);
     plot_ = Driver::At("//Plot1").Get<UnlockBase>()->maxrequire;
   }
 

@@ -6,6 +6,7 @@
 #include "combat/map/EnemySpawnZone.h"
 #include "combat/map/Map.h"
 #include "enemies/bosses/Boss.h"
+#include "engine/content/Project.h"
 #include "engine/net/Bundle.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Scatter.h"
@@ -32,6 +33,10 @@ constexpr double kMostScatterSteps = 1e8;
 constexpr double kMostScatteredShapes = 1e6;
 constexpr double kMostParticles = 20'000;
 constexpr double kMostParticleArea = 50'000;  // square units
+
+constexpr double kWidestSafeZone = 12;
+constexpr float kLaneMargin = 1.2f;  // a hunter's width and a little
+constexpr float kFloorTolerance = 0.1f;
 
 // Written so that what is not a number fails too.
 void Limit(double amount, double most, std::string_view what) {
@@ -151,6 +156,28 @@ void CheckSolids(const Object& stage) {
   Limit(area, kMostSolidArea, "a solid area of");
 }
 
+// The button that leads home is shown only once the hunter has left the safe zone, so nothing may keep him in it.
+void CheckWayOut(const Object& stage) {
+  const SafeZone& zone = *stage.GetBelow<SafeZone>();
+  const GroundBox box = GroundBox::Of(zone.Safezone, zone);
+  Limit(std::max(box.maxX - box.minX, box.maxZ - box.minZ), kWidestSafeZone, "a safe zone's width of");
+  const Bounds lane{{box.centerPoint.x - kLaneMargin, 0, box.centerPoint.z - kLaneMargin},
+                    {box.centerPoint.x + kLaneMargin, 0, box.maxZ + kLaneMargin}};
+  const auto blocksLane = [&](const Footprint& footprint) {
+    Bounds bounds;
+    for (const Vec2& corner : footprint.corners) bounds.Include(Vec3(corner.x, 0, corner.y));
+    return footprint.top > box.centerPoint.y + kFloorTolerance && glm::all(glm::lessThanEqual(bounds.min, lane.max)) &&
+           glm::all(glm::lessThanEqual(lane.min, bounds.max));
+  };
+  const auto isInTheWay = [&](const Collider* solid) {
+    return solid->IsEnabled() && !solid->isTrigger && std::ranges::any_of(solid->Footprints(), blocksLane);
+  };
+  if (zone.Owner().layer != Project::Layer(Value::OfText("Zone")) ||
+      std::ranges::any_of(All<Collider>(stage), isInTheWay)) {
+    throw ContentError(stage.name + " has no clear way forward out of its safe zone");
+  }
+}
+
 void CheckScenery(const Object& stage) {
   Limit(static_cast<double>(All<Ground>(stage).size()), 1, "grounds");
   Limit(Sum<Ground>(stage, &Ground::Intricacy), kMostGroundCorners, "corners and colours of the ground");
@@ -185,6 +212,7 @@ std::unique_ptr<Object> StageRules::Build(const Bundle& bundle, const std::strin
   Limit(Sum<EnemySpawnZone>(*built, EnemiesOf), kMostEnemies, "enemies");
   Limit(static_cast<double>(All<ChestZone>(*built).size()), kMostChests, "chests");
   CheckSolids(*built);
+  CheckWayOut(*built);
   CheckScenery(*built);
   return built;
 }
