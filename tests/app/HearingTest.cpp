@@ -89,8 +89,9 @@ TEST_F(Hearing, InAStageEachSoundComesAtItsMomentAndTheSwitchesSilenceAll) {
 
   AwaitScene(1);
   EnterStage(1);
+  BeginEmptyBattle();
   AfterTapping("Canvas/Hud/Settings");
-  for (const char* path : {"//Music/Switch", "//Sound/Switch", "Canvas/Setting//Close"}) AfterTapping(path);
+  for (const std::string button : {"Music/Switch", "Sound/Switch", "Close"}) AfterTapping("Canvas/Setting//" + button);
   Hunter().Hit(1e6f);
   Listen(1);
   EXPECT_LT(peak, kSilent);
@@ -110,7 +111,7 @@ TEST_F(Hearing, ACrowdedFightDoesNotClip) {
     Hunter().Hit(1e6f);
     EXPECT_THAT(Listen(1), Contains("Defeat"));
     EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1.0f);
+    EXPECT_LE(peak, 1.0001f) << "the limiter holds it to full scale, give or take rounding";
   }
 }
 

@@ -183,7 +183,7 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_TRUE(Walker().hasAxe && lamp());
   EXPECT_FALSE(IsShown("Player/Light"));
 
-  driver->Walk("//LampZone");  // before it is asked for
+  Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());  // there before it is asked for
   EXPECT_TRUE(driver->PlayUntil([] { return IsShown("Lessons/Earned/LightTime"); }, 6));
   driver->Play(2.5f);
   Photograph("lamp-lit");

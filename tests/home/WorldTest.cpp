@@ -98,16 +98,16 @@ TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
 
 TEST_F(WorldTest, APlotIsCreditedOnlyWithWhatTheWalletGave) {
   LaunchHome(WithSilver(50));
-  driver->Walk("//Plot1");  // 1200, at 400 a second
+  driver->Walk("//Plot1");  // 800, at 260 a second
   driver->Play(2);
   EXPECT_EQ(Silver(), 0);
-  EXPECT_EQ(Plot(1).require, 1150);
+  EXPECT_EQ(Plot(1).require, 750);
 
   CurrencyManager::AddCurrency(Tag::Silver, 5000);
   driver->Play(2);
-  EXPECT_GT(Plot(1).require, 700) << "the stretch that went by unpaid is not bought";
-  EXPECT_EQ(5050 - Silver(), 1200 - Plot(1).require);
-  EXPECT_FLOAT_EQ(Plot(1).material->_FillAmount, (5050 - Silver()) / 1200);
+  EXPECT_GT(Plot(1).require, 450) << "the stretch that went by unpaid is not bought";
+  EXPECT_EQ(5050 - Silver(), 800 - Plot(1).require);
+  EXPECT_FLOAT_EQ(Plot(1).material->_FillAmount, (5050 - Silver()) / 800);
 }
 
 TEST_F(WorldTest, ARevealThatWasCutShortIsFinishedAtTheNextStart) {

@@ -25,8 +25,8 @@ Object* StandOf(const GuidePost& post) {
 
 void TutorialGuide::Describe(Schema<TutorialGuide>& schema) {
   FIELDS(schema, flame, portal, SellZone, statZone, plot, UpgradeWeaponZone, earnSilver, stepAsideWords);
-  FIELDS(schema, arrow3d, ring, edgeMarker, caption, captionText, pointer, buyLight, closeStats, upgradeCrossbow,
-         lightAdvice, silverAdvice, panels);
+  FIELDS(schema, arrow3d, arrowTail, ring, edgeMarker, caption, captionText, pointer, buyLight, closeStats,
+         upgradeCrossbow, lightAdvice, silverAdvice, panels);
 }
 
 // --- Giving an errand ---
@@ -132,5 +132,5 @@ void TutorialGuide::ShowPost(const GuidePost* post) const {
     ring->SetPosition(Flat(StandOf(*post)->Position()));
     captionText->text = MustStepAside(*post) ? stepAsideWords : post->words;
   }
-  edgeMarker->Track(post && !looking_ ? arrow3d : nullptr);
+  edgeMarker->Track(post && !looking_ ? arrowTail : nullptr);
 }

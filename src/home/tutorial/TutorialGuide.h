@@ -42,7 +42,8 @@ class TutorialGuide : public Component {
   std::string stepAsideWords;  // for one who closed a panel too soon, and still stands on its area
 
   Ref<Object> arrow3d;
-  Ref<Object> ring;  // on the ground where he is to walk
+  Ref<Object> arrowTail;  // while this is out of view, so is most of the arrow, or it is under the top bar
+  Ref<Object> ring;       // on the ground where he is to walk
   Ref<OffScreenMarker> edgeMarker;
   Ref<Object> caption;
   Ref<Text> captionText;

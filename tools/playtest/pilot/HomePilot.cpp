@@ -12,6 +12,7 @@
 #include "home/sell/Sell.h"
 #include "home/stats/Upgrade.h"
 #include "home/stats/UpgradeStatList.h"
+#include "home/tutorial/Tutorials.h"
 #include "home/wallet/CurrencyManager.h"
 #include "home/weapons/UpgradeWeapon.h"
 #include "home/weapons/UpgradeWeaponList.h"
@@ -32,6 +33,8 @@ const Object* PlaceOf() {
   return found ? &found->Owner() : nullptr;
 }
 
+bool CanTap(const Object& button) { return Use<Ui>().FindReach(button) && button.Get<Button>()->IsInteractable(); }
+
 bool IsFree() {
   const Joystick* stick = Use<Ui>().RunningJoystick();
   return Player::instance && Player::instance->IsRunning() && Player::instance->canMove && stick &&
@@ -48,18 +51,20 @@ const Gate& FarthestPortal() {
 }  // namespace
 
 void HomePilot::Act() {
-  const bool busy =
-      IsFree() ? SellHaul() || OpenPortal() || GoShopping() || Travel() || SetOut() : UseShop() || AnswerPopup();
+  if (TapWhatIsPointedAt()) return;
+  const bool busy = IsFree() ? FollowTheArrow() || SellHaul() || OpenPortal() || GoShopping() || Travel() || SetOut()
+                             : UseShop() || AnswerPopup();
   if (busy) return;
   driver_.Stick(Vec2(0));
   driver_.Step(kSteeringFrames);
 }
 
 bool HomePilot::TapIfReachable(const Object& widget) {
-  if (!Use<Ui>().FindReach(widget) || !widget.Get<Button>()->IsInteractable()) return false;
+  if (!CanTap(widget)) return false;
+  const Ref<const Object> button = &widget;
   driver_.Stick(Vec2(0));
   driver_.Play(kSecondsBetweenTaps / 2);
-  if (Use<Ui>().FindReach(widget)) driver_.Tap(widget);
+  if (button && CanTap(*button)) driver_.Tap(*button);
   driver_.Play(kSecondsBetweenTaps / 2);
   return true;
 }
@@ -81,13 +86,32 @@ bool HomePilot::UseShop() {
 bool HomePilot::AnswerPopup() {
   driver_.Stick(Vec2(0));
   driver_.Play(kSecondsBetweenTaps);  // a panel is still growing when it first covers the stick
-  if (!GateManager::instance || UseShop()) return true;
-  const std::vector<Button*> buttons = Use<Ui>().VisibleButtons();
+  if (!GateManager::instance || IsFree() || TapWhatIsPointedAt() || UseShop()) return true;
+  std::vector<Button*> buttons = Use<Ui>().VisibleButtons();
+  std::erase_if(buttons, [](const Button* button) { return !CanTap(button->Owner()); });
   for (const std::string_view name : kWaysOn) {
-    for (const Button* button : buttons) {
-      if (button->Owner().name == name && TapIfReachable(button->Owner())) return true;
-    }
+    const auto found = std::ranges::find(buttons, name, [](const Button* button) { return button->Owner().name; });
+    if (found != buttons.end()) return TapIfReachable((*found)->Owner());
   }
+  return buttons.size() == 1 && TapIfReachable(buttons.front()->Owner());
+}
+
+bool HomePilot::TapWhatIsPointedAt() {
+  const Object* target = Tutorials::instance ? Tutorials::instance->Target().Get() : nullptr;
+  return target && target->Get<Button>() && TapIfReachable(*target);
+}
+
+// An arrow at a portal can wait until his errands are done.
+bool HomePilot::FollowTheArrow() {
+  if (Tutorials::instance->canHide) {
+    driver_.Stick({0, -1});
+    driver_.Step(kSteeringFrames);
+    return true;
+  }
+  const Object* target = Tutorials::instance->Target();
+  if (target && !target->Get<Button>() && !target->Get<Gate>()) pointedAt_ = target;
+  if (!pointedAt_) return false;
+  if (Approach(*pointedAt_)) pointedAt_ = nullptr;
   return true;
 }
 
@@ -95,6 +119,7 @@ bool HomePilot::Approach(const Object& place) {
   if (heading_ != &place) {
     heading_ = &place;
     path_.emplace(RouteFinder(&place));
+    standingSince_ = Time::RealNow();
   }
   const std::optional<Vec3> way = path_->WayTo(Player::instance->Position(), place.Position());
   if (!way) throw std::runtime_error("the pilot finds no way to " + place.Path());

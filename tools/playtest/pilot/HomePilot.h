@@ -17,6 +17,8 @@ class HomePilot {
 
  private:
   // Each returns whether it had something to do.
+  bool TapWhatIsPointedAt();
+  bool FollowTheArrow();
   bool UseShop();
   bool AnswerPopup();
   bool SellHaul();
@@ -35,6 +37,7 @@ class HomePilot {
   std::optional<ShoppingList> list_;
   std::optional<Pathfinder> path_;
   Ref<const Object> heading_;
+  Ref<const Object> pointedAt_;  // until he has stood there: the arrow goes as he steps in
   double standingSince_ = 0;
   std::vector<Ref<const Object>> visited_;
 };
