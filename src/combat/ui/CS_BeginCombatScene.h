@@ -3,7 +3,7 @@
 #include "combat/ui/BasePopUp.h"
 #include "engine/ui/CanvasGroup.h"
 
-// A title that fades in and then out by itself.
+// The stage's name, which fades in and then out by itself. A clip in the stage's template opens it.
 class CS_BeginCombatScene : public BasePopUp {
  public:
   static void Describe(Schema<CS_BeginCombatScene>& schema);
