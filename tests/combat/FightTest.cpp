@@ -51,10 +51,11 @@ TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   driver->Stage(1);
   driver->Play(1);
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCameraLookBoss);
-  const CanvasGroup& title = *Driver::At("//Screen/Intro").Get<CanvasGroup>();
+  const CanvasGroup& title = *Driver::At("Canvas/Intro").Get<CanvasGroup>();
   driver->Play(0.7f);
   Photograph("stage-title");
   EXPECT_GT(title.alpha, 0.9f);
+  EXPECT_EQ(title.Owner().GetBelow<Text>()->text, "The Forest");
   EXPECT_NEAR(1.7 + SecondsUntil([] { return Stage().joystickObject->IsActive(); }), 8.5, 0.1);
   EXPECT_FALSE(title.IsRunning());
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCamera);
