@@ -38,9 +38,6 @@ double LongestFrameMs(bool drawing) {
   session.afterFrame = [&] {
     if (drawing) session.driver.Draw();
     const DriverStats stats = session.driver.TakeStats();
-    if (getenv("TRACE") && stats.logicMaxMs + stats.drawMs > 45)
-      fmt::print("scene {} frame {} logic {:.0f} draw {:.0f}\n", Scenes::ActiveIndex(), Time::Frame(), stats.logicMaxMs,
-                 stats.drawMs);
     longest = std::max(longest, stats.logicMaxMs + stats.drawMs);
   };
   session.AwaitHome();

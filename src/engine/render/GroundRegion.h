@@ -13,9 +13,9 @@ struct GroundRegion {
   static void Describe(Schema<GroundRegion>& schema);
   void Finish(const Value& source) const;
 
-  float Distance(const Vec2& point) const;
+  float Distance(const Vec2& point) const;  // to its edge; below 0 inside
 
-  int Intricacy() const { return static_cast<int>(1 + outline.size() + points.size()); }  // to its edge; below 0 inside
+  int Intricacy() const { return static_cast<int>(1 + outline.size() + points.size()); }
 
   std::vector<Vec2> outline;
   std::vector<Vec2> points;
