@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/Files.h"
 #include "engine/content/Value.h"
 #include "engine/net/Address.h"
@@ -65,7 +67,7 @@ void ReadSettingsFile(const std::filesystem::path& file, Settings& settings) {
 
 std::string BuiltKey() {
   const std::filesystem::path file = ProgramFolder() / "content.key";
-  const std::string key = ReadFile(file).value_or("").substr(0, crypto::kAesKeyBytes);
+  std::string key = ReadFile(file).value_or("").substr(0, crypto::kAesKeyBytes);
   if (key.size() != crypto::kAesKeyBytes) throw std::runtime_error("there is no content key in " + file.string());
   return key;
 }

@@ -3,17 +3,18 @@
 #include <charconv>
 
 #include "core/MainData.h"
+#include "core/SceneIndex.h"
+#include "home/tutorial/TutorialStep.h"
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
 namespace {
 
-constexpr int kHomeScene = 1;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kGift = 1e8f;
 constexpr std::array kSpendable{Tag::Crystal, Tag::Silver, Tag::Essences, Tag::Runes};
 
-bool MayAct() { return Activity().finishPrologue == 1 && Activity().finishTutorial == 1 && AdsCD::IsCheating(); }
+bool MayAct() { return TutorialStep::IsThrough() && AdsCD::IsCheating(); }
 
 template <class Row>
 void SetInEveryRow(std::vector<Row>& rows, bool Row::*flag) {

@@ -8,6 +8,7 @@
 #include "home/idle/IdleSystem.h"
 #include "home/player/PlayerSafeZone.h"
 #include "home/world/GameplayManager.h"
+#include "services/ads/AdsCD.h"
 #include "services/clock/WorldTimeAPI.h"
 
 namespace {
@@ -133,6 +134,43 @@ TEST_F(ComingBack, TheSameTimeAwayIsCountedOnce) {
   driver->Away(kHour / 2);
   ReloadHome();
   expectHours(2);
+}
+
+TEST_F(ComingBack, QuittingInTheLoaderLosesNeitherTheNightNorTheNewDay) {
+  options.clock = "2030-01-05 23:00:00";
+  Data::MainData record = Cooling(Regular());
+  record.playerActivity.ticket = 30;
+  Store(record);
+  options.clock = "2030-01-06 00:30:00";
+  Launch();
+  driver->Play(0.5f);
+  ASSERT_EQ(Scenes::ActiveIndex(), 0);
+
+  RestartAfter(kHour / 2);
+  EXPECT_NEAR(Stored(), 2 * kHour * kPerSecond, 1);
+  EXPECT_NEAR(Bounty().claimTime, kCoolDown - 2 * kHour, 12);
+  EXPECT_EQ(Activity().ticket, 0);
+
+  // Neither comes a second time.
+  Activity().ticket = 10;
+  Record().Save();
+  RestartAfter(0);
+  EXPECT_NEAR(Stored(), 2 * kHour * kPerSecond, 1);
+  EXPECT_EQ(Activity().ticket, 10);
+}
+
+TEST_F(ComingBack, AMidnightThatWasPlayedThroughBringsItsDayAtTheNextStart) {
+  options.clock = "2030-01-05 23:59:55";
+  LaunchHome(Regular());
+  driver->Play(5);
+  ASSERT_THAT(Saved().playerActivity.date, testing::StartsWith("2030-01-06"));
+  EXPECT_EQ(Activity().spinCount, 0);
+
+  RestartAfter(kMinute);
+  EXPECT_EQ(Activity().spinCount, 3);
+  EXPECT_NEAR(AdsCD::instance->idleTime, kMinute, 2);
+  RestartAfter(kMinute);
+  EXPECT_FALSE(AdsCD::instance->canshowfeedback);
 }
 
 TEST_F(ComingBack, BountiesCoolBeforeTheStationComesAndNothingIsStored) {

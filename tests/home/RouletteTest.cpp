@@ -81,6 +81,20 @@ TEST_F(Roulette, ASpinOutlastsItsScreenAndItsScene) {
   EXPECT_FALSE(StatManager::instance->isRoulette);
 }
 
+TEST_F(Roulette, ASpinThatWasQuitGivesItsLevelOnceAtTheNextStart) {
+  Open(30, 3);
+  Pay();
+  driver->Play(0.3f);
+  ASSERT_EQ(Levels(), 0);
+  for (int start = 0; start < 2; ++start) {
+    Launch();
+    AwaitScene(1);
+    EXPECT_EQ(Levels(), 1);
+    EXPECT_EQ(Crystal(), 10);
+    EXPECT_EQ(Activity().spinCount, 2);
+  }
+}
+
 TEST_F(Roulette, AVideoBegunDuringTheLastSpinGivesNoFourth) {
   Open(100, 1);
   Pay();

@@ -2,6 +2,7 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/stage/Followers.h"
 #include "core/Observer.h"
+#include "core/SceneIndex.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
@@ -16,9 +17,6 @@ namespace {
 
 using namespace TutorialStep;
 using testing::ElementsAreArray;
-
-constexpr int kHomeScene = 1;
-constexpr int kCombatScene = 2;
 
 // A newcomer who does whatever the screen points at, by stick and taps.
 class TutorialTest : public PanelTest {

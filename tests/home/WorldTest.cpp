@@ -1,3 +1,4 @@
+#include "core/SceneIndex.h"
 #include "engine/scene/World.h"
 #include "home/player/PlayerSafeZone.h"
 #include "home/plots/BaseManager.h"
@@ -14,8 +15,6 @@ namespace {
 
 using testing::Contains;
 
-constexpr int kHomeScene = 1;
-constexpr int kCombatScene = 2;
 constexpr std::string_view kStreet = "//LampZone";
 
 class WorldTest : public GameTest {

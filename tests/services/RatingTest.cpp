@@ -46,6 +46,7 @@ class RatingPopup : public ServicesTest {
 
 TEST_F(RatingPopup, AsksOnceADayUntilItIsAnswered) {
   ComeHomeAsVictor();
+  EXPECT_THAT(TakeEventNames(), Contains("Popup_Rating_Show_To_User").Times(1));
   Photograph("rating-question");
   Press("Close");
   Scenes::Load(1);

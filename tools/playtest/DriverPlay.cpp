@@ -1,6 +1,7 @@
 // The driver's commands that know about the interface and the game.
 
 #include "combat/map/EnemySpawnZone.h"
+#include "core/SceneIndex.h"
 #include "core/pools/ObjectPooling.h"
 #include "engine/ui/Ui.h"
 #include "home/player/Player.h"
@@ -10,9 +11,6 @@
 #include "services/ads/AdsCD.h"
 
 namespace {
-
-constexpr int kHomeScene = 1;
-constexpr int kCombatScene = 2;
 
 constexpr float kArrivedWithin = 0.3f;
 constexpr float kBesideSolidWithin = 3;  // as near as he can get to a tree or a building

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kSpawnHeight = 3;
 constexpr int kLargestGroup = 500;
+constexpr float kLeastPercent = 10;
+constexpr float kMostPercent = 1000;
+constexpr std::size_t kMostBonuses = 4;
 
 }  // namespace
 
@@ -19,6 +22,13 @@ void EnemySpawn::Describe(Schema<EnemySpawn>& schema) {
 
 void EnemySpawn::Finish(const Value& source) const {
   if (Number > kLargestGroup) source.Fail(fmt::format("a group has at most {} enemies", kLargestGroup));
+  if (ListBonusCurrency.size() > kMostBonuses)
+    source.Fail(fmt::format("an enemy carries at most {} bonuses", kMostBonuses));
+  for (const float percent : {PercentSize, PercentSpeed, PercentAnimation_Speed}) {
+    if (percent < kLeastPercent || percent > kMostPercent) {
+      source.Fail(fmt::format("sizes and speeds are {} to {} percent", kLeastPercent, kMostPercent));
+    }
+  }
 }
 
 void EnemySpawn::Place(const std::function<Vec3()>& pickPlace) const {

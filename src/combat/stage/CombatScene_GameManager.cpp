@@ -9,6 +9,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss.h"
 #include "engine/physics/Physics.h"
+#include "home/daily/Mission.h"
 #include "home/player/Player.h"
 #include "home/stats/StatManager.h"
 #include "home/wallet/CurrencyManager.h"
@@ -23,7 +24,6 @@ constexpr float kCullAside = 30;
 
 constexpr float kLightGone = -0.1f;  // seconds
 constexpr float kPickupBonus = 0.2f;
-constexpr std::size_t kBossMission = 1;
 
 constexpr float kArenaCameraPitch = 65;
 constexpr float kArenaCameraSeconds = 3;
@@ -153,7 +153,7 @@ void CombatScene_GameManager::BossDie() {
     gate->isComplete = true;
     if (!gate->haveClaim) gate->canClaim = gate->haveReward = true;
   }
-  Data::RowOf(Record().dailyMissionTask, kBossMission).progress = 1;
+  Data::RowOf(Record().dailyMissionTask, Mission::kBoss).progress = 1;
   Activity().defeatBoss = 1;
   Record().Save();
   After(kWinAfterBossSeconds, [this] { WinGame(); });

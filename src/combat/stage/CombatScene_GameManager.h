@@ -96,7 +96,7 @@ class CombatScene_GameManager : public Component {
   Routine LoadFirstMap();
   Routine LoadBuiltInMap(std::string path);
   Routine LoadMap(std::string mapname);
-  void PlaceMap(const Template& stage);
+  void PlaceMap(std::unique_ptr<Object> built);
   void GiveUpLoading();
   void LoadMapDone();
   Routine ZoomCamera();

@@ -4,6 +4,7 @@
 #include "combat/player/PlayerCombat.h"
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/stage/CountEffectZoomCamera.h"
+#include "combat/stage/StageRules.h"
 #include "combat/ui/CombatScene_UIManager.h"
 #include "core/Observer.h"
 #include "enemies/bosses/Boss.h"
@@ -29,11 +30,6 @@ constexpr float kShortIntroSeconds = 1.5f;
 bool IsOnItsWay(const std::filesystem::path& file) {
   std::error_code ignored;
   return AssetBundleLoading::Instance->IsBusy() && !std::filesystem::exists(file, ignored);
-}
-
-template <class Needed>
-void RequireInStage(const Object& stage) {
-  if (!stage.GetBelow<Needed>()) throw ContentError(fmt::format("{} has no {}", stage.name, ClassName(typeid(Needed))));
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ Routine CombatScene_GameManager::LoadBuiltInMap(std::string path) {
   const Background<void> reading([path] { Use<Assets>().ReadAhead(path); });
   co_await Until([&reading] { return reading.IsDone(); });
   try {
-    PlaceMap(*LoadAsset<Template>(path));
+    PlaceMap(StageRules::Build(*LoadAsset<Template>(path)));
   } catch (const ContentError& error) {
     Log::Error("Failed to load asset at path: {}", path);
     Log::Error("{}", error.what());
@@ -80,19 +76,14 @@ Routine CombatScene_GameManager::LoadMap(std::string mapname) {
   Background<Bundle> opening = Bundle::OpenInBackground(file, mapname);
   co_await Until([&opening] { return opening.IsDone(); });
   try {
-    PlaceMap(*opening.Take().LoadTemplate(mapname));
+    PlaceMap(StageRules::Build(opening.Take(), mapname));
   } catch (const ContentError& error) {
     Log::Error("The bundle failed to load: {}", error.what());
     GiveUpLoading();
   }
 }
 
-void CombatScene_GameManager::PlaceMap(const Template& stage) {
-  std::unique_ptr<Object> built = stage.Build();
-  if (!built->Get<Map>() || !built->IsActiveSelf()) throw ContentError(stage.Name() + " is not a stage");
-  RequireInStage<SafeZone>(*built);
-  RequireInStage<BossZone>(*built);
-  RequireInStage<Boss>(*built);
+void CombatScene_GameManager::PlaceMap(std::unique_ptr<Object> built) {
   currentMap = Template::Enter(std::move(built)).Get<Map>();
   Observer::Instance->Notify(EventName::LoadMapDone);
 }

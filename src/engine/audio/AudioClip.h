@@ -19,7 +19,7 @@ struct AudioClip {
   static Asset<AudioClip> Load(const std::string& path);
 
   std::size_t BytesPerFrame() const { return 2 * static_cast<std::size_t>(channels); }
-  double Seconds() const { return static_cast<double>(byteCount / BytesPerFrame()) / sampleRate; }
+  double Seconds() const { return static_cast<double>(byteCount) / BytesPerFrame() / sampleRate; }
 };
 
 }  // namespace engine

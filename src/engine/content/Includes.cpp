@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kLongestChain = 16;
+constexpr std::size_t kMostUsed = 32;
 
 Value Substitute(const Value& value, const Value& defaults, const Value& given) {
   if (value.IsList()) {
@@ -74,6 +75,7 @@ Value MergeIncludes(const Value& record, int depth) {
 std::vector<Value> UsedDocuments(const Value& node, const DocumentSet* preferred) {
   const Value paths = node.Find("use") ? *node.Find("use") : Value();
   const Value given = node.Find("with") ? *node.Find("with") : Value();
+  if (paths.AsList().size() > kMostUsed) paths.Fail("this uses too many others");
   std::vector<Value> documents;
   for (const Value& path : paths.AsList()) documents.push_back(Fetch(path, preferred));
 

@@ -10,6 +10,8 @@ namespace {
 // A template may come in a bundle from outside.
 constexpr int kMostDepth = 48;
 constexpr int kMostSteps = 60'000;
+constexpr int kMostOutsideSteps = 6'000;
+constexpr std::size_t kMostOutsideValues = 500'000;  // with every use, repeat and parameter written out
 
 class Compiler {
  public:
@@ -18,7 +20,8 @@ class Compiler {
   // Lays `node` over what the plan holds so far.
   void Apply(const Value& node, ObjectPlan& plan, int depth) {
     if (depth > kMostDepth) node.Fail("this uses itself, or is nested too deeply");
-    if (++steps_ > kMostSteps) node.Fail("too many objects");
+    if (++steps_ > (bundle_ ? kMostOutsideSteps : kMostSteps)) node.Fail("too many objects");
+    if (bundle_) CountValues(node);
     plan.onlyMentionedAt = {};
     for (const Value& used : UsedDocuments(node, bundle_)) Apply(used, plan, depth + 1);
     for (const auto& [key, value] : node.Entries()) {
@@ -33,6 +36,21 @@ class Compiler {
   }
 
  private:
+  // A long text counts as several.
+  void CountValues(const Value& value) {
+    constexpr std::size_t kUsualText = 32;
+    values_ += 1 + (value.IsText() ? value.Text().size() / kUsualText : 0);
+    if (values_ > kMostOutsideValues) value.Fail("too many values");
+    if (value.IsList()) {
+      for (const Value& item : value.Items()) CountValues(item);
+    } else if (value.IsMap()) {
+      for (const auto& [key, item] : value.Entries()) {
+        values_ += 1 + key.size() / kUsualText;
+        if (key != "repeat" && key != "children") CountValues(item);  // those are counted as they are applied
+      }
+    }
+  }
+
   static void ApplyProperty(const std::string& key, const Value& value, ObjectPlan& plan) {
     if (key == "position") {
       plan.position = ReadAs<Vec3>(value);
@@ -68,6 +86,7 @@ class Compiler {
 
   void ApplyToChild(std::string_view path, const Value& node, ObjectPlan& parent, int depth) {
     if (depth > kMostDepth) node.Fail("nested too deeply");
+    values_ += path.size();
     if (const std::size_t slash = path.find('/'); slash != std::string_view::npos) {
       const std::size_t known = parent.children.size();
       ObjectPlan& step = parent.Child(path.substr(0, slash));
@@ -96,6 +115,7 @@ class Compiler {
 
   const DocumentSet* bundle_;
   int steps_ = 0;
+  std::size_t values_ = 0;
 };
 
 void Expand(ObjectPlan& plan) {

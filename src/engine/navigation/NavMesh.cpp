@@ -64,9 +64,10 @@ void ClearOutsideBorder(const NavMeshPlan::Outline& border, rcHeightfield& field
       const Vec2& b = border[(i + 1) % border.size()];
       if ((a.y > z) != (b.y > z)) crossings.push_back(glm::mix(a.x, b.x, (z - a.y) / (b.y - a.y)));
     }
+    std::ranges::sort(crossings);
     for (int column = 0; column < field.width; ++column) {
       const float x = field.bmin[0] + (static_cast<float>(column) + 0.5f) * field.cs;
-      const bool inside = std::ranges::count_if(crossings, [x](float crossing) { return crossing < x; }) % 2 == 1;
+      const bool inside = (std::ranges::lower_bound(crossings, x) - crossings.begin()) % 2 == 1;
       if (!inside) field.spans[column + row * field.width] = nullptr;
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavSurface.h"
 
+#include "engine/base/Log.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/World.h"
 
@@ -63,7 +64,11 @@ NavMeshPlan NavSurface::Survey() const {
 
 void NavSurface::CollectMesh() {
   if (!building_ || ++framesWaited_ < kFramesBeforeAsking || !building_->IsDone()) return;
-  mesh_ = std::exchange(building_, std::nullopt)->Take();
+  try {
+    mesh_ = std::exchange(building_, std::nullopt)->Take();
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}: {}", Owner().Path(), error.what());
+  }
 }
 
 void NavVolume::Describe(Schema<NavVolume>& schema) { FIELDS(schema, center, size, notWalkableFor); }

@@ -27,6 +27,14 @@ float Ground::Clearance(const Vec3& point) const {
   return clearance;
 }
 
+int Ground::Intricacy() const {
+  int count = static_cast<int>(colors.size());
+  for (const auto* regions : {&areas, &patches, &paths}) {
+    for (const GroundRegion& region : *regions) count += region.Intricacy();
+  }
+  return count;
+}
+
 void Ground::Show(DrawList& list) const {
   constexpr float kSide = GroundChunk::kSide;
   const Vec3 focus = Owner().ToLocal(list.view.focus);

@@ -19,6 +19,9 @@ class Ground : public Visual {
   // How far a point of the world is from the nearest path, paving or liquid; below 0 on it.
   float Clearance(const Vec3& point) const;
 
+  // Its colours and the corners of its regions: what painting a point, or asking for its clearance, costs.
+  int Intricacy() const;
+
   void Show(DrawList& list) const override;
 
   std::vector<Color> colors;  // mixed by noise

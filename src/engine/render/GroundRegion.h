@@ -15,6 +15,8 @@ struct GroundRegion {
 
   float Distance(const Vec2& point) const;  // to its edge; below 0 inside
 
+  int Intricacy() const { return static_cast<int>(1 + outline.size() + points.size()); }
+
   std::vector<Vec2> outline;
   std::vector<Vec2> points;
   float width = 2;

@@ -40,6 +40,19 @@ void Particles::Stop() {
   if (!stopAge_) stopAge_ = Age();
 }
 
+double Particles::MostAlive() const {
+  const float streaming = rate > 0 ? 1 + rate * std::max({life.x, life.y, 0.0f}) : 0;
+  return std::clamp(burst, 0, kMostAlive) + std::min<double>(streaming, kMostAlive);
+}
+
+double Particles::MostArea() const {
+  const auto most = [](const Vec2& pair) -> double { return std::max(std::abs(pair.x), std::abs(pair.y)); };
+  const double across = most(size) * most({1, endSize});
+  const double stretch =
+      shape == ParticleShape::Spark ? 2 * (most(speed) + std::abs(gravity) * most(life)) * kSparkSeconds : 0;
+  return MostAlive() * across * (across + stretch) * std::pow(WidthScale(Owner().WorldMatrix()), 2);
+}
+
 double Particles::Age() const { return (unscaled ? Time::RealNow() : Time::Now()) - startTime_ - delay; }
 
 void Particles::OnFrame() {

@@ -22,6 +22,10 @@ class Particles : public Visual {
   void Play();
   void Stop();  // ends the stream; what is in the air lives on
 
+  // Upper bounds on what is drawn at one time: the particles, and the square units that they cover between them.
+  double MostAlive() const;
+  double MostArea() const;
+
   int burst = 0;         // at the start
   float rate = 0;        // a second
   float duration = 0;    // seconds of stream; 0 is endless

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kMostCells = 200'000;  // a stage may come from outside
 constexpr float kLeastSpacing = 0.1f;
+constexpr float kLargestScale = 10;
 constexpr float kWander = 0.42f;  // of a prop within its cell, as a share of the spacing
 constexpr float kClumpCells = 3;  // across a clump
 constexpr Vec2 kUsualScale{0.8f, 1.25f};
@@ -38,9 +39,37 @@ void Scatter::OnBound() {
   if (int{inside.size() >= 3} + int{outside.size() >= 3} + int{along.size() >= 2} != 1) {
     models.Fail("a Scatter needs one of inside, outside and along");
   }
-  const Vec2 extent = BoundsOf(!inside.empty() ? inside : !outside.empty() ? outside : along).Size();
-  const Vec2 cells = (extent + (outside.empty() ? 0 : 2 * std::abs(depth))) / spacing + 1.0f;
-  if (spacing < kLeastSpacing || cells.x * cells.y > kMostCells) models.Fail("the spacing is too fine for this area");
+  if (spacing < kLeastSpacing || !(MostProps() <= kMostCells)) models.Fail("the spacing is too fine for this area");
+  if (depth < 0) models.Fail("a band's depth cannot be below 0");
+  if (scale && !(glm::clamp(*scale, 0.0f, kLargestScale) == *scale)) models.Fail("the props' scale is out of range");
+}
+
+double Scatter::MostProps() const {
+  if (along.size() < 2) {
+    const bool isBand = outside.size() >= 3;
+    const Vec2 cells = (Vec2(BoundsOf(isBand ? outside : inside).Size()) + (isBand ? 2 * depth : 0)) / spacing + 1.0f;
+    return cells.x * cells.y;
+  }
+  double pieces = 0;
+  for (std::size_t i = 1; i < along.size(); ++i) pieces += 1 + glm::distance(along[i], along[i - 1]) / spacing;
+  return pieces;
+}
+
+double Scatter::MostShapes() const {
+  std::size_t most = 0;
+  for (const Choice& choice : choices_) {
+    std::size_t shapes = 0;
+    for (const ModelData::Joint& joint : choice.model->Joints()) shapes += joint.shapes.size();
+    most = std::max(most, shapes);
+  }
+  return MostProps() * static_cast<double>(most);
+}
+
+double Scatter::StepsToLayOut() const {
+  double steps =
+      static_cast<double>(inside.size() + outside.size() + choices_.size()) + (ground ? ground->Intricacy() : 0);
+  for (const GroundRegion& region : avoid) steps += region.Intricacy();
+  return MostProps() * steps;
 }
 
 void Scatter::Show(DrawList& list) const {

@@ -18,6 +18,11 @@ class Scatter : public Visual {
   void OnBound() override;
   void Show(DrawList& list) const override;
 
+  // Upper bounds, known before anything is laid out.
+  double MostProps() const;
+  double MostShapes() const;
+  double StepsToLayOut() const;
+
   Value models;  // resource paths, each with its weight
 
   std::vector<Vec2> inside;   // fills this outline,

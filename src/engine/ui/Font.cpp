@@ -12,6 +12,7 @@ namespace {
 constexpr int kFineness = 5;
 constexpr int kFieldPixelsPerEm = 48;
 constexpr int kFinePixelsPerEm = kFieldPixelsPerEm * kFineness;
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is positive, and lround is not constexpr
 constexpr int kReach = static_cast<int>(Font::kSpread * kFinePixelsPerEm + 0.5f);  // fine pixels
 
 // A glyph in black and white, with kReach of blank around it, top row first.

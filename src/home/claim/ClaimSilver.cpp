@@ -5,6 +5,7 @@
 #include "core/utilities/NearestValid.h"
 #include "engine/platform/Preferences.h"
 #include "home/idle/RealTime.h"
+#include "home/tutorial/TutorialStep.h"
 #include "home/ui/Amounts.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
@@ -14,13 +15,10 @@
 
 namespace {
 
-constexpr int kDailyVideos = 3;
 constexpr float kCooldownSeconds = 300;
 constexpr float kFirstOfferSeconds = 5;
 constexpr float kCountGatesSeconds = 0.25f;
 constexpr const char* kHasClaimed = "rewardcooldown";
-
-bool IsThroughTutorial() { return Activity().finishPrologue == 1 && Activity().finishTutorial == 1; }
 
 }  // namespace
 
@@ -31,9 +29,10 @@ void ClaimSilver::Describe(Schema<ClaimSilver>& schema) {
 }
 
 void ClaimSilver::OnFirstFrame() {
-  if (MoveToNearestValid(Activity().rewardSilver, 0, kDailyVideos, "The saved count of silver claims")) Record().Save();
+  if (MoveToNearestValid(Activity().rewardSilver, 0, AdsCD::kDailyRewards, "The saved count of silver claims"))
+    Record().Save();
   ShowVideosLeft();
-  if (!IsThroughTutorial()) return;
+  if (!TutorialStep::IsThrough()) return;
 
   startCooldown = Preferences::GetInt(kHasClaimed) == 1;
   if (Activity().firstPlay == 1) {
@@ -46,7 +45,7 @@ void ClaimSilver::OnFirstFrame() {
 }
 
 void ClaimSilver::OnFrame() {
-  if (!startCooldown || !IsThroughTutorial()) return;
+  if (!startCooldown || !TutorialStep::IsThrough()) return;
   cooldown += Time::RealDelta();
   if (cooldown < kCooldownSeconds) return;
   startCooldown = false;
@@ -84,15 +83,15 @@ void ClaimSilver::UnlockNewGate() {
 // --- The popup ---
 
 void ClaimSilver::ShowRewardPopup() {
-  crystalPrice->text = fmt::format("{}<sprite=1>", requireCrystal);
-  TintPrice(*crystalPrice, CurrencyManager::CanAfford(Tag::Crystal, static_cast<float>(requireCrystal)));
+  crystalPrice->text = FormatCrystalPrice(requireCrystal);
+  TintPrice(*crystalPrice, CurrencyManager::CanAfford(Tag::Crystal, requireCrystal));
   UIManager::instance->ShowUIElement(rewardPopup->name);
 }
 
 void ClaimSilver::CloseRewardPopup() { rewardPopup->SetActive(false); }
 
 void ClaimSilver::ShowVideosLeft() {
-  watchTime->text = fmt::format("{}/{}", Activity().rewardSilver, kDailyVideos);
+  watchTime->text = fmt::format("{}/{}", Activity().rewardSilver, AdsCD::kDailyRewards);
   watchButton->interactable = Activity().rewardSilver > 0;
 }
 
@@ -107,9 +106,8 @@ void ClaimSilver::CollectSilverFree() {
 }
 
 void ClaimSilver::CollectSilver() {
-  const auto price = static_cast<float>(requireCrystal);
-  if (!CurrencyManager::CanAfford(Tag::Crystal, price)) return UIManager::instance->ShowPopup("Not Enough Crystal");
-  CurrencyManager::SubStractCurrency(Tag::Crystal, price);
+  if (!UIManager::CheckCrystal(requireCrystal)) return;
+  CurrencyManager::SubStractCurrency(Tag::Crystal, requireCrystal);
   MoveSilver();
 }
 

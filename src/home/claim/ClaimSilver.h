@@ -32,7 +32,7 @@ class ClaimSilver : public Component {
 
   std::vector<int> amountByGates;  // silver with one open portal, with two, and so on
   int RewardAmount = 0;            // silver; a count beyond that list leaves it as it is
-  int requireCrystal = 0;
+  float requireCrystal = 0;
   std::vector<Ref<Object>> gatelist;
   int activeGateCount = 0;
 

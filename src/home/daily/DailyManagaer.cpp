@@ -5,13 +5,13 @@
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
 #include "core/utilities/NearestValid.h"
+#include "home/daily/Mission.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
 namespace {
 
-constexpr int kLogInMission = 0;
 constexpr int kMostSavedTickets = 9999;  // far beyond what a day pays
 constexpr float kMostSavedProgress = 2e9f;
 
@@ -57,11 +57,11 @@ void DailyManagaer::Describe(Schema<DailyManagaer>& schema) {
   METHODS(schema, ShowDailyPopup, CloseDailyPopup, ClaimTicketReward, OnButtonClick);
 }
 
-// The saved day is put in order before the wallet's first frame credits the last stage to it, and shown after that.
+// The saved day is put in order before the wallet's entry step credits the last stage to it, and shown after that.
 void DailyManagaer::OnCreate() {
   AppendBatchIfShort(Record().dailyMissionTask, dailytask.size());
   AppendBatchIfShort(Record().ticketRewards, ticketrewardButton.size());
-  if (AdsCD::instance && std::exchange(AdsCD::instance->newDay, false)) BeginDay();
+  if (AdsCD::instance && AdsCD::instance->TakeNewDay()) BeginDay();
   MendSavedDay();
 }
 
@@ -83,7 +83,7 @@ void DailyManagaer::BeginDay() const {
   Activity().ticket = 0;
   std::ranges::fill(Record().dailyMissionTask, Data::DailyMissionTask{});
   std::ranges::fill(Record().ticketRewards, Data::TicketReward{});
-  Record().dailyMissionTask.at(kLogInMission).progress = 1;
+  Record().dailyMissionTask.at(Mission::kLogIn).progress = 1;
   Record().Save();
 }
 

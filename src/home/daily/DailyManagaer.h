@@ -2,7 +2,7 @@
 
 #include "home/daily/Dailytask.h"
 
-// A mission. Its place in the list is its id: 0 log in, 1 defeat a boss, 2 defeat enemies, 3 collect essences.
+// A mission. Its place in the list is its id; see Mission.h.
 struct dailytask_tag {
   std::string task_name;
   float currentProgress = 0;  // the saved progress, as this visit found it

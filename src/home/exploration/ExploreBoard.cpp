@@ -1,15 +1,15 @@
 #include "home/exploration/ExploreBoard.h"
 
 #include "core/MainData.h"
+#include "core/SceneIndex.h"
 #include "core/utilities/NearestValid.h"
 #include "home/stats/StatManager.h"
 #include "home/ui/Amounts.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/ads/AdsCD.h"
 
 namespace {
 
-constexpr int kDailyAttempts = 2;
-constexpr int kCombatScene = 2;
 constexpr Color kSilhouette{0, 0, 0, 0.25f};
 
 }  // namespace
@@ -20,9 +20,10 @@ void ExploreBoard::Describe(Schema<ExploreBoard>& schema) {
 }
 
 void ExploreBoard::OnFirstFrame() {
-  if (MoveToNearestValid(Activity().explore, 0, kDailyAttempts, "The saved count of explorations")) Record().Save();
-  Currentattempts->text = fmt::format("Today's attempts: {}/{}", Activity().explore, kDailyAttempts);
-  crystal->text = FormatWhole(requireCrystal) + "<sprite=1>";
+  if (MoveToNearestValid(Activity().explore, 0, AdsCD::kDailyExplorations, "The saved count of explorations"))
+    Record().Save();
+  Currentattempts->text = fmt::format("Today's attempts: {}/{}", Activity().explore, AdsCD::kDailyExplorations);
+  crystal->text = FormatCrystalPrice(requireCrystal);
   for (int gate = 0; gate < std::ssize(stageSlots); ++gate) FillSlot(gate);
 }
 

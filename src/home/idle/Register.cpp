@@ -6,7 +6,7 @@
 #include "home/idle/UpgradeIdle.h"
 
 void RegisterIdle() {
-  Register<IdleSystem>(HookOrder::kLasting - 1);  // the wallet's first entry step shows the levels
+  Register<IdleSystem>(HookOrder::kLasting);
   Register<IdleUpgrade>();
   Register<Idle>(HookOrder::kScene);
   Register<UpgradeIdle, VisitZone>();

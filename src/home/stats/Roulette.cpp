@@ -4,6 +4,8 @@
 
 #include "core/MainData.h"
 #include "core/sound/AudioManager.h"
+#include "core/utilities/NearestValid.h"
+#include "engine/platform/Preferences.h"
 #include "home/stats/StatManager.h"
 #include "home/stats/UpgradeStatList.h"
 #include "home/ui/UIManager.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr std::array kPercentByRank{70, 15, 10, 5};  // lowest level first
 constexpr float kStepSeconds = 0.25f;
+
+// The stat that the running spin has drawn. It is stored with the payment, so that quitting cannot lose the level.
+constexpr const char* kSpinUnderWay = "SpinUnderWay";
 
 // The home world may be gone before a spin is over: nothing below counts on its screen or its sound.
 StatTag* RowOnScreen(int id) {
@@ -27,11 +32,7 @@ void Announce(const Stat& stat) {
 }
 
 bool PayCrystal(float price) {
-  if (!CurrencyManager::CanAfford(Tag::Crystal, price)) {
-    UIManager::instance->ShowPopup("Not Enough Crystal");
-    AudioManager::instance->PlayUISound("NotEnoughMoney");
-    return false;
-  }
+  if (!UIManager::CheckCrystal(price)) return false;
   CurrencyManager::SubStractCurrency(Tag::Crystal, price);
   if (UpgradeStatList::instance) UpgradeStatList::instance->IniCurrencies();
   return true;
@@ -50,6 +51,8 @@ Routine StatManager::StartRoulette(int requireGem) {
   if (requireGem == kPaidSpin && !PayCrystal(static_cast<float>(amount))) co_return;
   isRoulette = true;
   const int drawn = RandomStat();
+  Preferences::SetInt(kSpinUnderWay, drawn);
+  Preferences::Flush();
 
   const int lastRow = static_cast<int>(playerStat->stats.size()) - 1;
   for (int id = 0; id <= lastRow; ++id) {
@@ -59,6 +62,13 @@ Routine StatManager::StartRoulette(int requireGem) {
   if (StatTag* row = RowOnScreen(drawn)) {
     drawn == lastRow ? row->Light() : row->Flash();  // the last row is still in the middle of its flash
   }
+  UpgradeRandom(drawn);
+}
+
+void StatManager::FinishInterruptedSpin() {
+  if (!Preferences::Has(kSpinUnderWay)) return;
+  int drawn = Preferences::GetInt(kSpinUnderWay);
+  MoveToNearestValid(drawn, 0, static_cast<int>(playerStat->stats.size()) - 1, "The stat of an unfinished spin");
   UpgradeRandom(drawn);
 }
 
@@ -75,6 +85,7 @@ int StatManager::RandomStat() const {
 
 void StatManager::UpgradeRandom(int type) {
   isRoulette = false;
+  Preferences::Delete(kSpinUnderWay);
   Activity().spinCount = std::max(Activity().spinCount - 1, 0);
   GainLevel(type);
   Announce(playerStat->stats.at(type));

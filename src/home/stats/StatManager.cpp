@@ -38,6 +38,11 @@ void StatManager::OnCreate() {
   Data::MainData::Load();
 }
 
+void StatManager::OnFirstFrame() {
+  LoadData();
+  FinishInterruptedSpin();
+}
+
 void StatManager::LoadData() {
   Data::GrowTo(Record().stats, playerStat->stats.size());
   bool mended = MoveToNearestValid(Activity().spinCount, 0, AdsCD::kDailyRewards, "The saved spin count");

@@ -12,7 +12,7 @@ class StatManager : public Component {
 
   static void Describe(Schema<StatManager>& schema);
   void OnCreate() override;
-  void OnFirstFrame() override { LoadData(); }
+  void OnFirstFrame() override;
 
   static bool IsExploring() { return instance && instance->isExplore; }
 
@@ -47,4 +47,5 @@ class StatManager : public Component {
 
  private:
   void GainLevel(int id);
+  void FinishInterruptedSpin();
 };

@@ -41,7 +41,7 @@ void UpgradeStatList::OnFirstFrame() {
   }
   freeSpin->onClick.Add(this, [this] { SpinForVideo(); });
   Spin->onClick.Add(this, SpinForCrystal);
-  spinPrice->text = fmt::format("{}<sprite=1>", StatManager::instance->amount);
+  spinPrice->text = FormatCrystalPrice(static_cast<float>(StatManager::instance->amount));
 }
 
 void UpgradeStatList::OnFrame() {

@@ -19,6 +19,9 @@ inline constexpr int kUpgradeWeapon = 10;
 
 inline bool IsDone(int step) { return Data::RowOf(Record().tasks, step).isDone; }
 
+// Whether both the prologue and the tutorial proper are over. The two hints may still be to come.
+inline bool IsThrough() { return Activity().finishPrologue == 1 && Activity().finishTutorial == 1; }
+
 // Whether the step is the one after the last that is done.
 inline bool IsDue(int step) { return !IsDone(step) && IsDone(step - 1); }
 

@@ -29,6 +29,8 @@ std::string FormatDamage(float amount) {
 
 std::string FormatPrice(float silver) { return FormatWhole(silver) + "<sprite=0>"; }
 
+std::string FormatCrystalPrice(float crystal) { return FormatWhole(crystal) + "<sprite=1>"; }
+
 void TintPrice(Text& price, bool affordable) { price.color = affordable ? kWhite : kTooDear; }
 
 void TintPrice(Text& price, Image& button, bool affordable) {

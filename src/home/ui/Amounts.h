@@ -20,8 +20,9 @@ std::string FormatCurrency(float amount);
 // Whole below 1,000, then "K" and "M" with at most one decimal.
 std::string FormatDamage(float amount);
 
-// The whole number and the silver icon.
+// The whole number and its currency's icon.
 std::string FormatPrice(float silver);
+std::string FormatCrystalPrice(float crystal);
 
 // White when the wallet can pay it, otherwise red on a greyed button.
 void TintPrice(Text& price, bool affordable);

@@ -27,6 +27,13 @@ constexpr float kLongestHomingSeconds = 1.25f;
 
 void WriteCounter(Text& counter, float amount) { counter.text = FormatCurrency(std::max(amount, 0.0f)); }
 
+bool CheckBalance(int id, float price, const char* refusal) {
+  if (CurrencyManager::CanAfford(id, price)) return true;
+  UIManager::instance->ShowPopup(refusal);
+  AudioManager::instance->PlayUISound("NotEnoughMoney");
+  return false;
+}
+
 }  // namespace
 
 void UIManager::Describe(Schema<UIManager>& schema) {
@@ -40,7 +47,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
 void UIManager::OnCreate() {
   if (!instance) instance = this;
   for (Object* element : uiElements) uiElementDictionary[element->name] = element;
-  toastRest_ = popupWarning->AnchoredPosition();  // now, since the wallet may toast before our first frame
+  toastRest_ = popupWarning->AnchoredPosition();  // now, since a manager may toast before our first frame
 }
 
 void UIManager::OnFirstFrame() {
@@ -111,12 +118,9 @@ void UIManager::ShowPopup(const std::string& message) {
   });
 }
 
-bool UIManager::CheckSilver(float price) {
-  if (CurrencyManager::CanAfford(Tag::Silver, price)) return true;
-  instance->ShowPopup("Not Enough Silver");
-  AudioManager::instance->PlayUISound("NotEnoughMoney");
-  return false;
-}
+bool UIManager::CheckSilver(float price) { return CheckBalance(Tag::Silver, price, "Not Enough Silver"); }
+
+bool UIManager::CheckCrystal(float price) { return CheckBalance(Tag::Crystal, price, "Not Enough Crystal"); }
 
 Tween UIManager::FadeToast(float alpha) {
   return tween::Member(this, popupWarning->Owner().Get<CanvasGroup>(), &CanvasGroup::alpha, alpha, kFadeSeconds);

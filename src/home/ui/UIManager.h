@@ -31,8 +31,9 @@ class UIManager : public Component {
   // A toast; dropped while another is showing.
   void ShowPopup(const std::string& message);
 
-  // Whether the wallet holds that much silver. If not, the player is told.
+  // Whether the wallet holds that much. If not, the player is told.
   static bool CheckSilver(float price);
+  static bool CheckCrystal(float price);
 
   // Both end a count that the counter is still running. A currency without a counter is passed over.
   void UpdateCurrencyUIText(int currenciesID, float amount);

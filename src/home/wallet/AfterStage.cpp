@@ -3,14 +3,13 @@
 #include "core/MainData.h"
 #include "core/utilities/NearestValid.h"
 #include "engine/platform/Preferences.h"
+#include "home/daily/Mission.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
 namespace {
 
-constexpr int kKillsMission = 2;
-constexpr int kEssencesMission = 3;
 constexpr int kSessionsBeforePacing = 6;
 constexpr const char* kPacingBegun = "PrecheckInterstitial";
 
@@ -59,13 +58,13 @@ void CurrencyManager::LoadCurrencyData() {
   }
   if (Activity().finishTutorial != 1) return;
 
-  AdvanceMission(kKillsMission, static_cast<float>(defeated));
+  AdvanceMission(Mission::kKills, static_cast<float>(defeated));
   if (!UIManager::instance) return;
   CreditPendingCrystal();
   ShowHaul();
   if (essencesPerSection <= 0) return;
 
-  AdvanceMission(kEssencesMission, essencesPerSection);
+  AdvanceMission(Mission::kEssences, essencesPerSection);
   if (IsReportPaced()) {
     AdsCD::instance->ShowAdsInterstitial(OpenReport);
   } else {

@@ -11,7 +11,6 @@ class CurrencyManager : public Component {
 
   static void Describe(Schema<CurrencyManager>& schema);
   void OnCreate() override { KeepFirstForGood(instance, this); }
-  void OnFirstFrame() override { EnterHomeWorld(); }
 
   // Until the tutorial stage is finished every balance reads as 0, and only SetCurrenciesValue changes one.
   // Subtracting stops at 0.
@@ -37,7 +36,7 @@ class CurrencyManager : public Component {
 
   static void PlaySession();
 
-  // Runs on every entry to the home world.
+  // GameplayManager calls this once on every entry to the home world.
   void EnterHomeWorld();
   void SetCurrenciesIncomeValue();
 

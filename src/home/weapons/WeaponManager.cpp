@@ -16,8 +16,7 @@ namespace {
 Data::_Weapon& Saved(int weaponID) { return Data::RowOf(Record().weapons, weaponID); }
 
 void FinishUpgradeLesson() {
-  if (Activity().finishPrologue != 1 || Activity().finishTutorial != 1) return;
-  if (!TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) return;
+  if (!TutorialStep::IsThrough() || !TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) return;
   Log::Info("Finish Task 10");
   Analytics::Send("Tutorial12_End");
   TutorialStep::MarkDone(TutorialStep::kUpgradeWeapon);

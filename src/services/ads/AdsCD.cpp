@@ -1,6 +1,7 @@
 #include "services/ads/AdsCD.h"
 
 #include "core/MainData.h"
+#include "engine/platform/Preferences.h"
 #include "services/ads/AdsManager.h"
 #include "services/clock/WorldTimeAPI.h"
 #include "services/remote/FirebaseManager.h"
@@ -8,11 +9,19 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kDailyExplorations = 2;
+
+// The date that a new day's stamp replaced, kept until the home world is reached. Without it, quitting in the loader
+// would lose the night's idle income and the missions' reset.
+constexpr const char* kDateBeforeNewDay = "DateBeforeNewDay";
+
+// The saved date follows the clock during play, so alone it would hide a midnight that was played through.
+constexpr const char* kLastStart = "LastStart";
+
+bool IsOnAnotherDay(const std::optional<DateTime>& then, DateTime now) { return then && then->Date() != now.Date(); }
 
 void RefillAllowances(Data::PlayerActivity& activity) {
   activity.spinCount = activity.rewardBooster = activity.rewardChest = activity.rewardSilver = AdsCD::kDailyRewards;
-  activity.explore = kDailyExplorations;
+  activity.explore = AdsCD::kDailyExplorations;
 }
 
 }  // namespace
@@ -64,11 +73,24 @@ void AdsCD::BeginDay() {
   const DateTime now = WorldTimeAPI::Instance->Currentdatetime();
   const std::optional<DateTime> saved = DateTime::Parse(Activity().date);
   if (saved) lastLogin = Activity().date;
+  const std::string uncredited = Preferences::GetString(kDateBeforeNewDay);
+  if (DateTime::Parse(uncredited)) lastLogin = uncredited;
   idleTime = now.SecondsSince(lastLogin).value_or(0);
-  newDay = canshowfeedback = !saved || saved->Date() != now.Date();
+
+  const std::optional<DateTime> lastStart = DateTime::Parse(Preferences::GetString(kLastStart));
+  Preferences::SetString(kLastStart, WorldTimeAPI::ParseString(now));
+  newDay = canshowfeedback = !saved || IsOnAnotherDay(saved, now) || IsOnAnotherDay(lastStart, now);
   if (!newDay) return;
   RefillAllowances(Activity());
+  Preferences::SetString(kDateBeforeNewDay, lastLogin);
   Activity().date = WorldTimeAPI::ParseString(now);
+}
+
+bool AdsCD::TakeNewDay() {
+  newDay = false;
+  if (!Preferences::Has(kDateBeforeNewDay)) return false;
+  Preferences::Delete(kDateBeforeNewDay);
+  return true;
 }
 
 void AdsCD::AskForRemoteValues() {

@@ -7,6 +7,7 @@
 class AdsCD : public Component {
  public:
   static constexpr int kDailyRewards = 3;  // of each kind
+  static constexpr int kDailyExplorations = 2;
 
   static inline Ref<AdsCD> instance;
 
@@ -19,7 +20,7 @@ class AdsCD : public Component {
   bool firstPlay = false;      // this process is the very first start
   bool isInGame = false;       // a portal has been used in this process
   double idleTime = 0;         // seconds away, never negative
-  std::string lastLogin;       // the saved date as it was found
+  std::string lastLogin;       // the date that idleTime counts from
   bool canshowfeedback = false;
   bool isPlanB = false;
   bool newDay = false;
@@ -30,6 +31,10 @@ class AdsCD : public Component {
   void OnFrame() override;
 
   static bool IsCheating() { return instance && instance->Cheating; }
+
+  // For the home world, on entry: whether a day has begun since it was last entered, at this start or at one that was
+  // quit on the way. From then on that day's time away counts as credited.
+  bool TakeNewDay();
 
   // The callback has run by the time this returns.
   void ShowAdsInterstitial(const std::function<void()>& callback);

@@ -67,7 +67,7 @@ std::optional<DateTime> WorldTimeAPI::ParseDateTime(std::string_view text) {
 std::string WorldTimeAPI::FormatTimeMMSS(double second, bool isShowMilisecond) {
   second = std::max(second, 0.0);
   const int whole = TruncateToInt(second);
-  const std::string text = fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+  std::string text = fmt::format("{:02}:{:02}", whole / 60, whole % 60);
   if (!isShowMilisecond) return text;
   return fmt::format("{}:{:03}", text, std::min(TruncateToInt(std::round((second - whole) * 1000)), 999));
 }

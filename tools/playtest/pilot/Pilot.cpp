@@ -4,14 +4,13 @@
 
 #include "combat/map/Map.h"
 #include "combat/stage/CombatScene_GameManager.h"
+#include "core/SceneIndex.h"
 #include "enemies/bosses/Boss.h"
 #include "home/player/Player.h"
 #include "home/wallet/CurrencyManager.h"
 
 namespace {
 
-constexpr int kHomeScene = 1;
-constexpr int kCombatScene = 2;
 constexpr std::size_t kLastGate = 6;
 constexpr int kRunsToRecover = 2;
 

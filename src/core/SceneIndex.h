@@ -1,0 +1,5 @@
+#pragma once
+
+// The gameplay scenes, by the index that Scenes::Load takes. The loader is 0.
+inline constexpr int kHomeScene = 1;
+inline constexpr int kCombatScene = 2;

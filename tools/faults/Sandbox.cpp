@@ -1,0 +1,76 @@
+#include "Sandbox.h"
+
+#include <fstream>
+
+#include "engine/base/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kLongestLoadSeconds = 20;
+
+void Write(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+bool Holds(const fs::path& folder, const fs::path& path) {
+  return std::ranges::mismatch(folder, path).in1 == folder.end();
+}
+
+}  // namespace
+
+Sandbox::Sandbox() {
+  options.game.dataFolder = Outside("home/player/games/data");
+  fs::create_directories(DataFolder());
+  fs::current_path(DataFolder().parent_path());
+}
+
+void Sandbox::WriteData(const std::string& name, std::string_view bytes) const { Write(DataFolder() / name, bytes); }
+
+std::string Sandbox::Publish(const std::string& name, std::string_view bytes) {
+  Write(Outside(name), bytes);
+  published_[Outside(name)] = bytes;
+  return "file://" + Outside(name).string();
+}
+
+void Sandbox::UseSettings(std::string_view yaml) {
+  Publish("settings.yaml", yaml);
+  options.game.settingsFile = Outside("settings.yaml");
+}
+
+void Sandbox::Launch() {
+  driver.reset();
+  driver.emplace(options, journal);
+}
+
+void Sandbox::AwaitScene(int index) {
+  Require(driver->PlayUntil([index] { return Scenes::ActiveIndex() == index; }, kLongestLoadSeconds),
+          fmt::format("scene {} never came", index));
+  driver->Step();
+}
+
+void Sandbox::LeaveLoader() {
+  Require(driver->PlayUntil([] { return Scenes::ActiveIndex() > 0; }, kLongestLoadSeconds), "the loader never ended");
+  driver->Step();
+}
+
+LogLevel Sandbox::CheckLog(LogLevel forbidden) {
+  journal.TakeErrors();
+  LogLevel worst = LogLevel::Debug;
+  for (const Journal::Line& line : journal.TakeLines()) {
+    Require(line.level < forbidden, line.text);
+    worst = std::max(worst, line.level);
+  }
+  return worst;
+}
+
+void Sandbox::CheckSurroundings() const {
+  for (const fs::path& path : fs::recursive_directory_iterator(root_.Path())) {
+    if (Holds(DataFolder(), path) || Holds(path, DataFolder())) continue;
+    const bool expected = std::ranges::any_of(published_, [&](const auto& file) { return Holds(path, file.first); });
+    Require(expected, "the game wrote " + path.string());
+  }
+  for (const auto& [file, bytes] : published_) Require(ReadFile(file) == bytes, "the game changed " + file.string());
+}

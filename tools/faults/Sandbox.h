@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Trial.h"
+#include "playtest/Driver.h"
+#include "support/TemporaryFolder.h"
+
+// The game with a data folder that lies deep inside a watched one, so that a write which strays is seen.
+class Sandbox {
+ public:
+  static constexpr int kHome = 1;
+  static constexpr int kCombat = 2;
+
+  Sandbox();
+
+  const std::filesystem::path& DataFolder() const { return options.game.dataFolder; }
+  std::filesystem::path Outside(std::string_view name) const { return root_.Path() / name; }
+  void WriteData(const std::string& name, std::string_view bytes) const;
+
+  // Writes a file that the game may read but not change, and returns its `file:` address.
+  std::string Publish(const std::string& name, std::string_view bytes);
+  void UseSettings(std::string_view yaml);
+
+  // Each throws if the game does not get that far.
+  void Launch();
+  void AwaitScene(int index);
+  void LeaveLoader();
+
+  // The worst level in the log since last asked. Throws for a line of the level `forbidden` or above.
+  LogLevel CheckLog(LogLevel forbidden);
+
+  // Throws if anything beyond the data folder was made or changed.
+  void CheckSurroundings() const;
+
+  DriverOptions options;
+  Journal journal;
+
+ private:
+  TemporaryFolder root_;
+  std::map<std::filesystem::path, std::string> published_;
+
+ public:
+  std::optional<Driver> driver;  // last, so that the game quits first
+};
