@@ -83,7 +83,7 @@ TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
     for (int frame = 0; frame < 600; ++frame) {
       const float before = dummy.currentHp;
       driver->Step();
-      if (dummy.currentHp < before && ++hits == 3) Photograph(fmt::format("weapon-{}", id));
+      if (dummy.currentHp < before) ++hits;
     }
     const float expected = WeaponManager::instance->firerate * 10;
     EXPECT_NEAR(hits, expected, expected * 0.1f + 1) << "weapon " << id;

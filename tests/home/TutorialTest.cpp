@@ -147,8 +147,8 @@ TEST_F(TutorialTest, TheScriptGoesOnWhereverHeQuits) {
 TEST_F(TutorialTest, TheVampireStrikesHimDownInViewWithoutAWallet) {
   Launch();
   FollowUntil([] { return Scenes::ActiveIndex() == kCombatScene && Stage().isInBossZone; });
-  for (int picture = 10; picture < 22; ++picture) {
-    driver->Play(0.5f);
+  for (int picture = 10; picture < 16; ++picture) {
+    driver->Play(1);
     Photograph(fmt::format("strike-{}", picture));
   }
   EXPECT_FALSE(CurrencyManager::instance);

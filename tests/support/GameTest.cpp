@@ -6,14 +6,27 @@
 
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/ui/CombatScene_UIManager.h"
+#include "engine/render/Renderer.h"
 #include "home/tutorial/TutorialStep.h"
+
+namespace {
+
+constexpr int kMostDrawCalls = 150;
+constexpr int kMostTriangles = 50'000;
+
+}  // namespace
 
 GameTest::~GameTest() {
   driver.reset();
   EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
 }
 
-void GameTest::Launch() { driver.emplace(options, journal); }
+void GameTest::Launch() {
+  // The gallery runs the same tests on screens of other shapes, such as "960x540".
+  if (const char* screen = std::getenv("WICKWARD_SCREEN"))
+    std::sscanf(screen, "%dx%d", &options.size.x, &options.size.y);
+  driver.emplace(options, journal);
+}
 
 void GameTest::Store(const Data::MainData& record) {
   WriteDataFile("preferences.json", nlohmann::json{{"mainData", record.ToJson()}}.dump());
@@ -70,6 +83,9 @@ std::vector<std::string> GameTest::TakeEventNames() {
 }
 
 void GameTest::Photograph(const std::string& name) {
-  if (const char* gallery = std::getenv("WICKWARD_SHOTS"))
-    driver->Shot(std::filesystem::path(gallery) / (name + ".png"));
+  const char* gallery = std::getenv("WICKWARD_SHOTS");
+  if (!gallery) return;
+  driver->Shot(std::filesystem::path(gallery) / (name + ".png"));
+  EXPECT_LE(Use<Renderer>().LastStats().drawCalls, kMostDrawCalls) << name;
+  EXPECT_LE(Use<Renderer>().LastStats().triangles, kMostTriangles) << name;
 }

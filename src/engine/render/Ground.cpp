@@ -17,8 +17,11 @@ float Ground::Clearance(const Vec3& point) const {
   float clearance = std::numeric_limits<float>::max();
   for (const auto* regions : {&areas, &patches, &paths}) {
     for (const GroundRegion& region : *regions) {
-      if (regions != &paths && region.surface == GroundSurface::Plain) continue;
-      clearance = std::min(clearance, region.Distance({local.x, local.z}));
+      if (regions == &paths || region.surface != GroundSurface::Plain) {
+        clearance = std::min(clearance, region.Distance({local.x, local.z}));
+      } else if (regions == &areas) {  // an island is dry, whatever it is painted over
+        clearance = std::max(clearance, -region.Distance({local.x, local.z}));
+      }
     }
   }
   return clearance;

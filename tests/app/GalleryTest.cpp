@@ -1,0 +1,186 @@
+// Tours for `./dev gallery`, of the sights that no other test passes.
+#include "combat/map/EnemySpawnZone.h"
+#include "combat/shots/Bullet.h"
+#include "combat/shots/Bullet_Enemy.h"
+#include "enemies/Dodger.h"
+#include "home/player/Player.h"
+#include "support/StageTest.h"
+
+namespace {
+
+constexpr float kPlenty = 1e6f;
+
+class Gallery : public StageTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("WICKWARD_SHOTS")) GTEST_SKIP() << "only for ./dev gallery";
+  }
+
+  void Enter(int stage, const Data::MainData& record = Veteran()) {
+    LaunchHome(record);
+    EnterStage(stage);
+    Hunter().SetMaxHP(kPlenty);
+    Hunter().SetCurrentHP(kPlenty);
+    Stage().SetLightDuration(99);
+  }
+
+  // The light is topped up all along, so that every place is seen as on a fresh lamp.
+  void Linger(float seconds) {
+    Stage().SetCurrentLightTime(99);
+    driver->Play(seconds);
+  }
+
+  static void RemoveEnemies() {
+    for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
+  }
+};
+
+using HomeGallery = Gallery;
+
+TEST_P(HomeGallery, EarlyAndFullyBuilt) {
+  const int world = GetParam();
+  const std::vector<Vec3> views = world == 0
+                                      ? std::vector<Vec3>{{0, 0, -1}, {-8, 0, 0}, {8, 0, 0}, {0, 0, 12}, {0, 0, -11}}
+                                      : std::vector<Vec3>{{200, 0, -2}, {200, 0, 10}};
+  for (const bool built : {false, true}) {
+    Data::MainData record = Graduate();
+    record.playerActivity.currentWorld = world;
+    const int stagesWon = built ? 7 : world * 5;
+    record.gates.assign(stagesWon, {.isUnlock = true, .isComplete = true});
+    record.gatezone.assign(std::min(stagesWon, 6), {.finish = true});
+    record.basezone.assign(built ? 4 : 0, {.finish = true});
+    record.playerActivity.defeatBoss = stagesWon;
+    record.playerActivity.playedSession = built ? 50 : 1;
+    record.bases.assign(built ? 4 : 0, {.isUnlock = true});
+    LaunchHome(record);
+    for (std::size_t view = 0; view < views.size(); ++view) {
+      Player::instance->Owner().SetPosition(views[view]);
+      driver->Play(1.5f);
+      Photograph(fmt::format("world-{}-{}-{}", world + 1, built ? "built" : "early", view));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HomeGallery, testing::Values(0, 1));
+
+int CountShots() { return static_cast<int>(World::Current().Root().GetAllBelow<Bullet_Enemy>().size()); }
+
+struct Attack {
+  int stage;
+  const char* state;
+  int (*count)();  // the cue is that this rises; without one, that the state begins
+  float seconds;   // before each picture
+};
+
+const Attack kAttacks[] = {
+    {1, "Attack1", CountShots, 0.1f},       {1, "Attack2", CountDangerMarks, 0.45f},
+    {2, "Attack", CountShots, 0.3f},        {2, "Jump", nullptr, 0.5f},
+    {3, "Attack", nullptr, 0.45f},          {3, "Summon", nullptr, 0.9f},
+    {4, "Attack1", CountDangerMarks, 0.4f}, {4, "Attack2", CountDangerMarks, 0.6f},
+    {5, "Attack1", CountDangerMarks, 0.3f}, {5, "Attack2", CountShots, 0.8f},
+    {6, "Attack1", nullptr, 0.4f},          {6, "Attack2", CountDangerMarks, 0.5f},
+    {7, "Attack1", nullptr, 0.45f},         {7, "Attack2", CountDangerMarks, 0.3f},
+    {7, "Attack3", CountDangerMarks, 0.5f},
+};
+
+class StageGallery : public Gallery {
+ protected:
+  std::string Name(std::string_view what) const { return fmt::format("stage-{}-{}", GetParam(), what); }
+
+  static std::string BossState() {
+    const Boss& boss = *Stage().currentMap->boss;
+    const auto* driven = dynamic_cast<const StateDrivenBoss*>(&boss);
+    const std::string name = driven ? driven->StateName() : boss.anim->StateName();
+    return name.substr(name.rfind('_') + 1);
+  }
+
+  void VisitFights() {
+    const auto& zones = Stage().currentMap->enemySpawnZones;
+    for (std::size_t zone = 0; zone < zones.size(); zone += 2) {
+      Hunter().Owner().SetPosition(zones[zone]->Position() * Vec3(1, 0, 1));
+      Linger(0.9f);
+      Photograph(Name(fmt::format("fight-{}", zone / 2)));
+    }
+  }
+
+  // Twice: just after its cue, and as it lands.
+  void Watch(const Attack& attack) {
+    ASSERT_TRUE(driver->PlayUntil([&] { return BossState() == attack.state; }, 60)) << attack.state;
+    if (attack.count) {
+      int before = attack.count();
+      const auto oneMore = [&] { return std::exchange(before, attack.count()) < attack.count(); };
+      ASSERT_TRUE(driver->PlayUntil(oneMore, 10)) << attack.state;
+    }
+    for (const char* moment : {"a", "b"}) {
+      Linger(attack.seconds);
+      Photograph(fmt::format("boss-{}-{}-{}", GetParam(), attack.state, moment));
+    }
+  }
+};
+
+TEST_P(StageGallery, FromTheWaystoneToEachAttackOfTheBoss) {
+  Enter(GetParam());
+  Linger(1);
+  Photograph(Name("start"));
+  VisitFights();
+  RemoveEnemies();
+  Stage().currentMap->boss->SetMaxHp(kPlenty);
+  EnterArena();
+  WalkNorthUntil([] { return Hunter().Position().z > Boss::Arena().minZ + 6.5f; });
+  Photograph(Name("arena"));
+  for (const Attack& attack : kAttacks) {
+    if (attack.stage == GetParam()) Watch(attack);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, StageGallery, testing::Values(1, 2, 3, 4, 5, 6, 7, 1001, 1002));
+
+using EnemyGallery = Gallery;
+
+// Each stage's two new kinds on their own ground: coming, striking and dying.
+TEST_P(EnemyGallery, TheKindsThatAStageBrings) {
+  const std::vector<int> kKinds[] = {{1, 2}, {5, 6}, {3, 4}, {7, 8, 18}, {9, 10}, {11, 12}, {13, 14}};
+  Enter(GetParam());
+  RemoveEnemies();
+  HoldFire();
+  Hunter().Owner().SetPosition(Stage().currentMap->enemySpawnZones.front()->Position() * Vec3(1, 0, 1));
+  Linger(1.5f);
+  for (const int kind : kKinds[GetParam() - 1]) {
+    Enemy& enemy = Summon(kind, {3.5f, 0, 2.5f});
+    if (enemy.enemyType == EnemyType::Responsive) enemy.Hit(1, /*crit=*/false);
+    Linger(0.3f);
+    Photograph(fmt::format("enemy-{:02}-coming", kind));
+    const float health = Hunter().currentHp;
+    ASSERT_TRUE(driver->PlayUntil([&] { return Hunter().currentHp < health; }, 12)) << kind;
+    Photograph(fmt::format("enemy-{:02}-striking", kind));
+    enemy.Hit(enemy.maxHp, /*crit=*/false);
+    Linger(0.6f);
+    Photograph(fmt::format("enemy-{:02}-dying", kind));
+    Linger(3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, EnemyGallery, testing::Range(1, 8));
+
+using WeaponGallery = Gallery;
+
+TEST_P(WeaponGallery, WithAShotInTheAir) {
+  Data::MainData record = Veteran();
+  record.weapons.assign(6, {.isUnlock = true});
+  record.playerActivity.currentWeapon = GetParam();
+  Enter(1, record);
+  BeginEmptyBattle();
+  Stage().SetLightDuration(99);
+  Enemy& dummy = Summon(1, {-3.5f, 0, 4});
+  dummy.SetMaxHp(kPlenty);
+  dummy.SetSpeed(0);
+  Linger(1);
+  ASSERT_TRUE(driver->PlayUntil([] { return CountActive<Bullet>() == 0; }, 3));
+  ASSERT_TRUE(driver->PlayUntil([] { return CountActive<Bullet>() > 0; }, 3));
+  driver->Step(2);
+  Photograph(fmt::format("weapon-{}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, WeaponGallery, testing::Range(0, 6));
+
+}  // namespace
