@@ -157,7 +157,7 @@ void CheckSolids(const Object& stage) {
   Limit(area, kMostSolidArea, "a solid area of");
 }
 
-// The button that leads home is shown only once the hunter has left the safe zone, so nothing may keep him in it.
+// Nothing begins until the hunter has left the safe zone, so nothing may keep him in it.
 void CheckWayOut(const Object& stage) {
   const SafeZone& zone = *stage.GetBelow<SafeZone>();
   const GroundBox box = GroundBox::Of(zone.Safezone, zone);
