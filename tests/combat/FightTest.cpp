@@ -91,6 +91,19 @@ TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
   }
 }
 
+TEST_F(Fight, ACriticalShotDoesDoubleDamage) {
+  Begin();
+  Enemy& dummy = Summon(1, {2, 0, 4});
+  dummy.SetMaxHp(1e4f);
+  dummy.SetSpeed(0);
+  for (const auto& [chance, factor] : {std::pair(1.0f, 2.0f), {-1.0f, 1.0f}}) {  // at 0, one in a hundred is critical
+    Hunter().critchance = chance;
+    const float before = dummy.currentHp;
+    ASSERT_TRUE(driver->PlayUntil([&] { return dummy.currentHp < before; }, 5));
+    EXPECT_EQ(before - dummy.currentHp, factor * Hunter().attack);
+  }
+}
+
 TEST_F(Fight, AKillShowersPickupsThatAreCreditedWithAFifthMore) {
   Begin();
   Enemy& enemy = Summon(1, {0, 0, 6});
