@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kTutorialStage = CombatScene_GameManager::kTutorialStage;
 constexpr int kBatStage = 4;  // its boss leaves the arena for its passes
 
 class LayoutTest : public StageTest, public testing::WithParamInterface<int> {
@@ -102,6 +103,7 @@ TEST_P(StageLayout, IsClosedAndEverythingInItCanBeReached) {
   Stage().SetLightDuration(1e4f);
   RamCorners([&](Vec2 corner) { return corner.y < arena.minZ - 5; });
 
+  if (GetParam() == kTutorialStage) Stage().currentMap->boss->SetEnabled(false);  // nobody lives through his strike
   EnterArena();
   start = arena.centerPoint;
   RamCorners([&](Vec2 corner) { return corner.y > arena.minZ + 1; });
@@ -113,7 +115,7 @@ TEST_P(StageLayout, IsClosedAndEverythingInItCanBeReached) {
       [&] { return isOut(Hunter().Position()) || (GetParam() != kBatStage && isOut(boss.Position())); }, 40));
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, StageLayout, testing::Values(1, 2, 3, 4, 5, 6, 7, 1001, 1002));
+INSTANTIATE_TEST_SUITE_P(Every, StageLayout, testing::Values(1, 2, 3, 4, 5, 6, 7, kTutorialStage, 1001, 1002));
 
 using HomeLayout = LayoutTest;
 

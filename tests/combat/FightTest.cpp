@@ -51,7 +51,13 @@ TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   driver->Stage(1);
   driver->Play(1);
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCameraLookBoss);
-  EXPECT_NEAR(1 + SecondsUntil([] { return Stage().joystickObject->IsActive(); }), 8.5, 0.1);
+  const CanvasGroup& title = *Driver::At("Canvas/Intro").Get<CanvasGroup>();
+  driver->Play(0.7f);
+  Photograph("stage-title");
+  EXPECT_GT(title.alpha, 0.9f);
+  EXPECT_EQ(title.Owner().GetBelow<Text>()->text, "The Forest");
+  EXPECT_NEAR(1.7 + SecondsUntil([] { return Stage().joystickObject->IsActive(); }), 8.5, 0.1);
+  EXPECT_FALSE(title.IsRunning());
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCamera);
 
   Hunter().BackToHome();
@@ -226,16 +232,22 @@ TEST_F(Fight, TheArcherZombieCyclesShedsHisArmourAndStaysDead) {
   driver->Stick({0, -1});
   std::vector<std::string> states;
   std::set<std::string> hurtIn;
+  std::map<std::string, float> arrows;  // loosed in each state
   for (int frame = 0; frame < 60 * 30 && states.size() < 5; ++frame) {
     if (states.empty() || states.back() != boss.StateName()) states.push_back(boss.StateName());
     const float before = Hunter().currentHp;
     driver->Step();
     if (Hunter().currentHp < before) hurtIn.insert(states.back());
+    for (const Shot* arrow : World::Current().Root().GetAllBelow<Bullet_Enemy>()) {
+      if (arrow->time == 0) ++arrows[states.back()];
+    }
   }
   EXPECT_THAT(states,
               ElementsAre("Archer_Zombie_Boss_ShortMove", "Archer_Zombie_Boss_Attack1", "Archer_Zombie_Boss_LongMove",
                           "Archer_Zombie_Boss_Attack2", "Archer_Zombie_Boss_ShortMove"));
   EXPECT_THAT(hurtIn, Contains("Archer_Zombie_Boss_Attack1"));
+  EXPECT_EQ(arrows["Archer_Zombie_Boss_Attack1"], boss.numberFire * boss.numberProjectile);
+  EXPECT_EQ(arrows["Archer_Zombie_Boss_Attack2"], boss.numberFire2) << "the closing clip must not swallow the last";
   EXPECT_GT(Hunter().Position().z, Stage().currentMap->bossZone->minZ - 1) << "the arena is shut";
   EXPECT_EQ(Hud().txtBossName->text, "Archer Zombie");
 

@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Preferences.h"
+#include "home/stats/StatManager.h"
+#include "home/ui/UIManager.h"
 #include "playtest/pilot/Pilot.h"
 #include "support/StageTest.h"
 
@@ -69,6 +71,27 @@ TEST_F(Endings, LightOut) {
   ExpectEnding(*Screens().CS_PopupOutOfLight, 5.5f, {"Failed_1_1"});
 }
 
+TEST_F(Endings, TheLightLastsOnAnExplorationAndInTheArena) {
+  Begin();
+  const float light = Stage().currentLightTime();
+  StatManager::instance->isExplore = true;
+  driver->Play(1);
+  EnterArena();
+  StatManager::instance->isExplore = false;
+  driver->Play(1);
+  EXPECT_EQ(Stage().currentLightTime(), light);
+}
+
+TEST_F(Endings, ALastStrideOverABorderDoesNotUndoTheEnding) {
+  EnterForest();
+  Stage().EndGame();
+  for (const Vec3& place : {Vec3(0, 0, 15), Stage().currentMap->bossZone->centerPoint}) {
+    Hunter().Owner().SetPosition(place);
+    driver->Step(5);
+    EXPECT_EQ(Stage().State, CombatSceneState::EndGame) << place.z;
+  }
+}
+
 TEST_F(Endings, DeathByAnEnemysBlow) {
   Begin();
   HoldFire();
@@ -119,6 +142,7 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
       {zip::Pack({{"Stages/Map 3.yaml", "{}"}}), "Map 2"},
       {holding("Nonsense:"), "unknown component"},
       {holding("{}"), "is not a stage"},
+      {holding("Map:"), "has no SafeZone"},
       {holding("use: Prefabs/Stage/_Stage"), "has no BossZone"},
       {holding("{use: Prefabs/Stage/_Stage, children: {Arena: {use: Prefabs/Stage/Arena}}}"), "has no Boss"},
   };
@@ -129,6 +153,7 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
     driver->Stage(2);
     AwaitScene(1, 2);
     EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr(complaint)));
+    EXPECT_EQ(UIManager::instance->popupmessage->text, "Stage Not Available");
   }
   EXPECT_EQ(Activity().playedSession, 0);
 }

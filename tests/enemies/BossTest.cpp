@@ -144,7 +144,9 @@ TEST_P(EveryBoss, CyclesAndHurtsOneWhoStandsFarMoreThanOneWhoDodges) {
 }
 
 TEST_P(EveryBoss, DiesFromAnyStateAndWinsTheStageOnce) {
-  for (const std::string& state : GetParam().states) {
+  std::vector<std::string> states = GetParam().states;
+  if (GetParam().name == "GolemBoss") states.emplace_back("Active");  // it wakes only once
+  for (const std::string& state : states) {
     SCOPED_TRACE(state);
     Confront();
     HoldFire();
@@ -228,6 +230,18 @@ TEST_F(ArenaTest, MinionsAreWholeWhenRaisedAgainAndGoWhenTheStageIsLost) {
   Hunter().BackToHome();
   driver->Play(1);
   EXPECT_THAT(Minions(), testing::IsEmpty());
+}
+
+TEST_F(ArenaTest, TheBatShotDownAsItFliesOffFallsWhereItWasHit) {
+  Confront("BatBoss");
+  HoldFire();
+  AwaitState("Attack2");
+  const Vec3 perch = TheBoss().Position();
+  ASSERT_TRUE(driver->PlayUntil([&] { return TheBoss().Position().z < perch.z - 1; }, 3));
+  const Vec3 hit = TheBoss().Position();
+  TheBoss().Hit(kPlentyOfHealth, false);
+  driver->Play(1.9f);
+  EXPECT_LT(glm::distance(TheBoss().Position(), hit), 0.5f);
 }
 
 TEST_F(ArenaTest, TheZombieKingSlowsDownAfterHisChargeAndDropsHisBlade) {

@@ -321,7 +321,8 @@ TEST_F(ComingBack, TheStationPaysOutAndSellsLevelsUpToTheLast) {
 TEST_F(ComingBack, TheFeatureMenuComesWithTheFirstBossAndPointsAtTheBoardUntilItIsOpened) {
   LaunchHome();
   driver->Play(6);
-  for (const char* path : {"//BountyButton", "//SilverButton", "//BountyZone"}) EXPECT_FALSE(IsShown(path)) << path;
+  for (const char* path : {"//BountyButton", "//BountyZone"}) EXPECT_FALSE(IsShown(path)) << path;
+  EXPECT_TRUE(IsShown("//SilverButton")) << "which waits only for the tutorial";
 
   Data::MainData record = Regular();
   record.gates[0].canClaim = record.gates[0].haveReward = true;

@@ -1,13 +1,11 @@
 #include "support/GameTest.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/ui/CombatScene_UIManager.h"
 #include "engine/render/Renderer.h"
-#include "home/tutorial/TutorialStep.h"
+#include "playtest/SavedGames.h"
 
 namespace {
 
@@ -29,7 +27,8 @@ void GameTest::Launch() {
 }
 
 void GameTest::Store(const Data::MainData& record) {
-  WriteDataFile("preferences.json", nlohmann::json{{"mainData", record.ToJson()}}.dump());
+  driver.reset();
+  SavedGames::Store(folder.Path(), record);
 }
 
 void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
@@ -38,13 +37,8 @@ void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
 }
 
 Data::MainData GameTest::Graduate() {
-  Data::MainData record;
-  Data::PlayerActivity& activity = record.playerActivity;
-  activity.isFinishTutorialGamePlay = true;
-  activity.finishPrologue = activity.finishTutorial = activity.staterpack = 1;
-  activity.haverating = 1;
-  activity.lastTask = TutorialStep::kUpgradeWeapon;
-  record.tasks.assign(TutorialStep::kUpgradeWeapon + 1, {.isDone = true});
+  Data::MainData record = SavedGames::Graduate();
+  record.playerActivity.haverating = 1;
   return record;
 }
 

@@ -43,7 +43,10 @@ void Monkey::Play(double seconds) {
 }
 
 void Monkey::PlayUntilFree() {
-  for (hasWalked_ = false; !hasWalked_; Watch()) CanSteer() ? PushStick() : Act();
+  for (hasWalked_ = false; !hasWalked_; Watch()) {
+    Controls().Device().Post({Kind::PointerUp});  // a finger left on the stick would hold it where it is
+    CanSteer() ? PushStick() : Act();
+  }
 }
 
 void Monkey::Act() {
@@ -161,6 +164,10 @@ void Monkey::WatchForTraps() {
     }
   }
   if (heldFor_ < kLongestHoldSeconds) return;
+  if (const Player* player = Player::instance) {
+    trial_.Note(fmt::format("stands at {:.2f}, {:.2f}, {:.2f}", player->Position().x, player->Position().y,
+                            player->Position().z));
+  }
   for (const Button* button : ReachableButtons()) trial_.Note("could tap " + button->Owner().Path());
   Require(false, fmt::format("trapped in scene {}, {} the stick", scene, CanSteer() ? "with" : "without"));
 }

@@ -121,7 +121,11 @@ class BundleCases {
     zip::Files files;
     for (const auto& [name, document] : used) files[name + ".yaml"] = Mutator::Write(document);
     if (way == 1) files[path + ".yaml"] = mutator.Bytes(files[path + ".yaml"]);
-    if (way == 2) files["x/" + mutator.OddText().substr(0, 200) + ".yaml"] = std::string(1 << trial.Below(25), '[');
+    if (way == 2) {
+      std::string name = mutator.OddText().substr(0, 200);
+      std::erase_if(name, [](unsigned char c) { return c == 0 || c > 127; });  // what a zip cannot be made with
+      files[name + ".yaml"] = std::string(1 << trial.Below(25), '[');
+    }
     return way == 0 ? mutator.Bytes(zip::Pack(files)) : zip::Pack(files);
   }
 

@@ -54,7 +54,7 @@ DailyManagaer& Daily() { return *Driver::At("DailyManager").Get<DailyManagaer>()
 BountyBoard& Bounties() { return *Driver::At("Canvas/BountyBoard").Get<BountyBoard>(); }
 
 void ClaimForCrystal(Driver& driver) {
-  Open(driver, "Canvas/FeatureMenu/SilverButton");
+  Open(driver, "Canvas/SilverButton");
   Press(driver, Driver::At("Canvas/SilverClaim//Pay"));
 }
 

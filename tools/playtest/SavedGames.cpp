@@ -4,16 +4,17 @@
 
 #include <fstream>
 
+#include "home/tutorial/TutorialStep.h"
+
 namespace SavedGames {
 
 Data::MainData Graduate() {
-  constexpr int kLastTutorialStep = 10;
   Data::MainData record;
   Data::PlayerActivity& activity = record.playerActivity;
   activity.isFinishTutorialGamePlay = true;
   activity.finishPrologue = activity.finishTutorial = activity.staterpack = 1;
-  activity.lastTask = kLastTutorialStep;
-  record.tasks.assign(kLastTutorialStep + 1, {.isDone = true});
+  activity.lastTask = TutorialStep::kUpgradeWeapon;
+  record.tasks.assign(TutorialStep::kUpgradeWeapon + 1, {.isDone = true});
   return record;
 }
 

@@ -1,5 +1,6 @@
 #include "combat/map/BossZone.h"
 
+#include "combat/stage/CombatScene_GameManager.h"
 #include "core/MainData.h"
 #include "core/Observer.h"
 #include "home/player/Player.h"
@@ -48,7 +49,8 @@ void BossZone::PlayerGoIntoBossZone() {
 }
 
 void BossZone::OnContactEnter(Collider& other) {
-  if (!Player::Is(other)) return;
+  // A contact comes a step late, and the stage may have ended on his last stride.
+  if (!Player::Is(other) || Stage().State == CombatSceneState::EndGame) return;
   Observer::Instance->Notify(EventName::PlayerGoIntoBossZone);
   BossLineZone->isTrigger = false;
 }

@@ -12,8 +12,8 @@ constexpr float kNavigationSeconds = 0.5f;
 }  // namespace
 
 void Map::Describe(Schema<Map>& schema) {
-  FIELDS(schema, numberOfActiveChest, navMeshBoss, navMeshEnemy, navMeshFollower, enemySpawnZones, chestZones, bossZone,
-         safeZone, boss);
+  FIELDS(schema, title, numberOfActiveChest, navMeshBoss, navMeshEnemy, navMeshFollower, enemySpawnZones, chestZones,
+         bossZone, safeZone, boss);
 }
 
 void Map::OnCreate() {

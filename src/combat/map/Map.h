@@ -23,6 +23,7 @@ class Map : public Component {
     for (int n = static_cast<int>(list.size()); n > 1; --n) std::swap(list[Random::Range(0, n)], list[n - 1]);
   }
 
+  std::string title;  // shown as the stage opens
   int numberOfActiveChest = 0;
   Ref<NavSurface> navMeshBoss, navMeshEnemy;
   Ref<NavSurface> navMeshFollower;  // optional

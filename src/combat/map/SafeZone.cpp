@@ -1,5 +1,6 @@
 #include "combat/map/SafeZone.h"
 
+#include "combat/stage/CombatScene_GameManager.h"
 #include "core/Observer.h"
 #include "home/player/Player.h"
 
@@ -11,7 +12,7 @@ void SafeZone::OnCreate() {
 }
 
 void SafeZone::OnContactExit(Collider& other) {
-  if (!Player::Is(other)) return;
+  if (!Player::Is(other) || Stage().State == CombatSceneState::EndGame) return;
   Observer::Instance->Notify(EventName::PlayerOutSafeZone);
   Owner().SetActive(false);
 }

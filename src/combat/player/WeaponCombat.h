@@ -16,5 +16,5 @@ class WeaponCombat : public Component {
   int projectileID = 0;  // of "Prefabs/Bullets/Player_Projectile_"
 };
 
-// Marks the part of a weapon model that clips move.
+// Marks a weapon model. It has no behaviour: the recoil is in the hunter's own clips.
 class WeaponAnim : public Component {};

@@ -23,6 +23,7 @@ constexpr std::array kWritableComponents{"Map",   "Environment", "Ground",      
 constexpr double kLargestNumber = 1e5;
 constexpr double kFarthest = 1000;  // units from the origin
 constexpr double kLargestScale = 20;
+constexpr double kLongestTitle = 80;  // bytes
 constexpr double kMostObjects = 4000;
 constexpr double kMostEnemies = 500;
 constexpr double kMostChests = 20;
@@ -156,7 +157,7 @@ void CheckSolids(const Object& stage) {
   Limit(area, kMostSolidArea, "a solid area of");
 }
 
-// The button that leads home is shown only once the hunter has left the safe zone, so nothing may keep him in it.
+// Nothing begins until the hunter has left the safe zone, so nothing may keep him in it.
 void CheckWayOut(const Object& stage) {
   const SafeZone& zone = *stage.GetBelow<SafeZone>();
   const GroundBox box = GroundBox::Of(zone.Safezone, zone);
@@ -211,6 +212,7 @@ std::unique_ptr<Object> StageRules::Build(const Bundle& bundle, const std::strin
   Limit(CheckPlaces(*built), kMostObjects, "objects");
   Limit(Sum<EnemySpawnZone>(*built, EnemiesOf), kMostEnemies, "enemies");
   Limit(static_cast<double>(All<ChestZone>(*built).size()), kMostChests, "chests");
+  Limit(static_cast<double>(built->Get<Map>()->title.size()), kLongestTitle, "a title's length of");
   CheckSolids(*built);
   CheckWayOut(*built);
   CheckScenery(*built);

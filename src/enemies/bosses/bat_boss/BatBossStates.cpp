@@ -125,9 +125,8 @@ void BatBoss_Attack2::Exit() {
 void BatBoss_Attack2::TriggerEvent(std::string_view eventname) {
   if (eventname != State_EventName::BatBoss_Attack1_EndCharging) return;
   owner.LeaveCamera();
-  tween::Move(&owner, owner.Owner(), owner.Position() - kForward * kFlyOffDistance, kFlyOffSeconds).Then([this] {
-    isCharging = false;
-  });
+  const Vec3 away = owner.Position() - kForward * kFlyOffDistance;
+  tweenAttack = tween::Move(&owner, owner.Owner(), away, kFlyOffSeconds).Then([this] { isCharging = false; });
 }
 
 void BatBoss_Attack2::OnFrame() {

@@ -74,7 +74,7 @@ class BatBoss_Attack2 : public BatBossState {
   bool isAttacking = false;  // in a pass
   Vec3 startPoint{0};
   Vec3 target{0};
-  Tween tweenAttack;
+  Tween tweenAttack;  // whichever flight is under way; death ends it, so that the bat falls where it was hit
   Ref<DangerMarker> currentIndicator;
 };
 
