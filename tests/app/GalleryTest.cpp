@@ -76,9 +76,9 @@ const Attack kAttacks[] = {
     {1, "Attack1", CountShots, 0.1f},       {1, "Attack2", CountDangerMarks, 0.45f},
     {2, "Attack", CountShots, 0.3f},        {2, "Jump", nullptr, 0.5f},
     {3, "Attack", nullptr, 0.45f},          {3, "Summon", nullptr, 0.9f},
-    {4, "Attack1", CountDangerMarks, 0.4f}, {4, "Attack2", CountDangerMarks, 0.6f},
+    {4, "Attack1", CountDangerMarks, 0.4f}, {4, "Attack2", CountDangerMarks, 1.18f},
     {5, "Attack1", CountDangerMarks, 0.3f}, {5, "Attack2", CountShots, 0.8f},
-    {6, "Attack1", nullptr, 0.4f},          {6, "Attack2", CountDangerMarks, 0.5f},
+    {6, "Attack1", nullptr, 0.4f},          {6, "Attack2", nullptr, 0.6f},
     {7, "Attack1", nullptr, 0.45f},         {7, "Attack2", CountDangerMarks, 0.3f},
     {7, "Attack3", CountDangerMarks, 0.5f},
 };
@@ -110,6 +110,7 @@ class StageGallery : public Gallery {
       int before = attack.count();
       const auto oneMore = [&] { return std::exchange(before, attack.count()) < attack.count(); };
       ASSERT_TRUE(driver->PlayUntil(oneMore, 10)) << attack.state;
+      ASSERT_EQ(BossState(), attack.state) << "the cue was another attack's";
     }
     for (const char* moment : {"a", "b"}) {
       Linger(attack.seconds);
