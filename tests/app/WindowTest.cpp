@@ -67,7 +67,9 @@ class Window : public GameTest {
           fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1000x1100x24 >{} 2>/dev/null", PathOf("display")));
       AwaitIn("display", "\n");
     }
-    game.emplace(fmt::format("env {} {} --data {} --verbose 2>{}", Display(), Program(), PathOf(""), PathOf("log")));
+    // SDL unloads the GL driver at exit, and what the driver's globals held would then count as leaked.
+    game.emplace(fmt::format("env ASAN_OPTIONS=detect_leaks=0 {} {} --data {} --verbose 2>{}", Display(), Program(),
+                             PathOf(""), PathOf("log")));
     AwaitIn("log", "Load Currency Data");
     Do("windowmove 0 0");
   }
