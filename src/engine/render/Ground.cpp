@@ -1,12 +1,14 @@
 #include "engine/render/Ground.h"
 
 #include "engine/render/DrawList.h"
-#include "engine/render/GroundChunk.h"
 
 namespace engine {
 namespace {
 
 constexpr int kSightInChunks = 4;  // each way from the camera's focus; the fog has closed in long before
+
+// In chunks: one that would meet the view if it were this much wider each way is painted ahead.
+constexpr float kAheadChunks = 1;
 
 }  // namespace
 
@@ -46,15 +48,33 @@ void Ground::Show(DrawList& list) const {
     first = glm::max(first, -half);
     last = glm::min(last, half - 1);
   }
+  std::shared_ptr<const GroundLook> look;
+  std::vector<std::pair<Chunk*, Mat4>> shown;
   for (int z = first.y; z <= last.y; ++z) {
     for (int x = first.x; x <= last.x; ++x) {
       const Mat4 matrix = Owner().WorldMatrix() * Compose(Vec3(x, 0, z) * kSide, kNoRotation, Vec3(kSide));
-      if (!list.view.frustum.Meets(Bounds{Vec3(0), Vec3(1, 0, 1)}.Transformed(matrix))) continue;
-      std::shared_ptr<const GroundChunk>& chunk = chunks_[{x, z}];
-      if (!chunk) chunk = std::make_shared<const GroundChunk>(*this, Vec2(x, z) * kSide);
-      list.ground.push_back({chunk.get(), matrix});
+      if (list.view.frustum.Meets(Bounds{Vec3(0), Vec3(1, 0, 1)}.Transformed(matrix))) {
+        shown.emplace_back(&Start({x, z}, look), matrix);
+      } else if (list.view.frustum.Meets(
+                     Bounds{Vec3(-kAheadChunks, 0, -kAheadChunks), Vec3(1 + kAheadChunks, 0, 1 + kAheadChunks)}
+                         .Transformed(matrix))) {
+        Start({x, z}, look);
+      }
     }
   }
+  for (auto& [chunk, matrix] : shown) {
+    if (!chunk->painted) chunk->painted = std::make_shared<const GroundChunk>(chunk->painting.get());
+    list.ground.push_back({chunk->painted.get(), matrix});
+  }
+}
+
+Ground::Chunk& Ground::Start(std::pair<int, int> place, std::shared_ptr<const GroundLook>& look) const {
+  Chunk& chunk = chunks_[place];
+  if (chunk.painted || chunk.painting.valid()) return chunk;
+  if (!look) look = std::make_shared<const GroundLook>(GroundLook{colors, blotchSize, areas, patches, paths});
+  const Vec2 corner = Vec2(place.first, place.second) * GroundChunk::kSide;
+  chunk.painting = std::async(std::launch::async, [look, corner] { return GroundChunk::PaintSquare(*look, corner); });
+  return chunk;
 }
 
 }  // namespace engine

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "engine/render/GroundRegion.h"
+#include "engine/render/GroundChunk.h"
 #include "engine/render/Visual.h"
 
 namespace engine {
 
-struct GroundChunk;
-
-// Flat painted land through its object's position, made in square chunks as they come into view.
+// Flat painted land through its object's position, made in square chunks as they come into view. Those about to come
+// into view are painted ahead on other threads, and those that come into view together are painted side by side.
 class Ground : public Visual {
  public:
   static void Describe(Schema<Ground>& schema);
@@ -34,7 +34,14 @@ class Ground : public Visual {
   std::vector<GroundRegion> paths;
 
  private:
-  mutable std::map<std::pair<int, int>, std::shared_ptr<const GroundChunk>> chunks_;
+  struct Chunk {
+    std::shared_ptr<const GroundChunk> painted;
+    std::future<GroundChunk::Texels> painting;  // until it is first shown
+  };
+
+  Chunk& Start(std::pair<int, int> place, std::shared_ptr<const GroundLook>& look) const;
+
+  mutable std::map<std::pair<int, int>, Chunk> chunks_;
 };
 
 }  // namespace engine

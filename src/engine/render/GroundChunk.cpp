@@ -1,6 +1,5 @@
 #include "engine/render/GroundChunk.h"
 
-#include "engine/render/Ground.h"
 #include "engine/render/Noise.h"
 
 namespace engine {
@@ -17,7 +16,7 @@ struct Paint {
   Vec4 surfaces{0};
 };
 
-Regions RegionsNear(const Ground& ground, const Vec2& center, float reach) {
+Regions RegionsNear(const GroundLook& ground, const Vec2& center, float reach) {
   Regions near;
   for (const auto* regions : {&ground.areas, &ground.patches, &ground.paths}) {
     for (const GroundRegion& region : *regions) {
@@ -28,7 +27,7 @@ Regions RegionsNear(const Ground& ground, const Vec2& center, float reach) {
 }
 
 // Each further colour lies in blotches of its own.
-Vec3 BaseColor(const Ground& ground, const Vec2& point, float grain) {
+Vec3 BaseColor(const GroundLook& ground, const Vec2& point, float grain) {
   Vec3 color = ground.colors.empty() ? Vec3(0.5f) : Vec3(ground.colors[0]);
   for (int i = 1; i < std::ssize(ground.colors); ++i) {
     const Vec2 skewed = Vec2(point.x + point.y * 0.5f, point.y - point.x * 0.4f) / std::max(ground.blotchSize, 0.1f);
@@ -54,7 +53,7 @@ void Apply(const GroundRegion& region, const Vec2& point, float grain, Paint& pa
   paint.surfaces = glm::mix(paint.surfaces, surfaces, cover);
 }
 
-Paint PaintAt(const Ground& ground, const Regions& regions, const Vec2& point) {
+Paint PaintAt(const GroundLook& ground, const Regions& regions, const Vec2& point) {
   const float grain = SmoothNoise(point * 0.55f, 101) * 1.3f + SmoothNoise(point * 1.7f, 102) * 0.7f - 1;
   Paint paint{BaseColor(ground, point, grain)};
   for (const GroundRegion* region : regions) Apply(*region, point, grain, paint);
@@ -63,7 +62,7 @@ Paint PaintAt(const Ground& ground, const Regions& regions, const Vec2& point) {
 
 }  // namespace
 
-GroundChunk::GroundChunk(const Ground& ground, const Vec2& corner) {
+GroundChunk::Texels GroundChunk::PaintSquare(const GroundLook& ground, const Vec2& corner) {
   std::vector<Texel> colorTexels(std::size_t{kTexels} * kTexels);
   std::vector<Texel> surfaceTexels(colorTexels.size());
   const auto paintTile = [&](IVec2 first) {
@@ -80,10 +79,13 @@ GroundChunk::GroundChunk(const Ground& ground, const Vec2& corner) {
   for (int y = 0; y < kTexels; y += kTileTexels) {
     for (int x = 0; x < kTexels; x += kTileTexels) paintTile({x, y});
   }
-  colors.emplace(IVec2(kTexels), colorTexels.data());
-  if (std::ranges::any_of(surfaceTexels, [](const Texel& texel) { return texel != Texel(0); })) {
-    surfaces.emplace(IVec2(kTexels), surfaceTexels.data());
-  }
+  if (std::ranges::none_of(surfaceTexels, [](const Texel& texel) { return texel != Texel(0); })) surfaceTexels.clear();
+  return {std::move(colorTexels), std::move(surfaceTexels)};
+}
+
+GroundChunk::GroundChunk(const Texels& texels) {
+  colors.emplace(IVec2(kTexels), texels.colors.data());
+  if (!texels.surfaces.empty()) surfaces.emplace(IVec2(kTexels), texels.surfaces.data());
 }
 
 }  // namespace engine
