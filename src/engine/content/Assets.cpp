@@ -2,10 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <deque>
+#include <set>
+#include <thread>
+
 #include "engine/base/Files.h"
 
 namespace engine {
 namespace {
+
+constexpr unsigned kMostReaders = 4;
 
 // A bundle from outside names resources too, and must not reach beyond the asset folders.
 bool IsResourcePath(std::string_view path) {
@@ -41,35 +48,101 @@ Value Assets::Document(const std::string& path) {
   return documents_.emplace(path, document).first->second;
 }
 
-void Assets::ReadAhead(const std::string& path) { ReadAhead(Value::OfText(path)); }
+// Each thread takes a path from the queue, reads it, and queues the new paths in what it read, until none is left.
+class Assets::Reader {
+ public:
+  explicit Reader(Assets& assets) : assets_(assets) {}
 
-void Assets::ReadAhead(const Value& document) {
-  std::set<std::string> seen;
-  ReadAhead(document, seen);
-}
+  void Find(const Value& value) {
+    if (value.IsList()) {
+      for (const Value& item : value.Items()) Find(item);
+    } else if (value.IsMap()) {
+      for (const auto& [key, item] : value.Entries()) Find(item);
+    } else if (value.IsText() && value.Text().find('/') != std::string::npos) {
+      const std::scoped_lock lock(mutex_);
+      if (seen_.insert(value.Text()).second) {
+        queue_.push_back(value.Text());
+        ready_.notify_one();
+      }
+    }
+  }
 
-void Assets::ReadAhead(const Value& value, std::set<std::string>& seen) {
-  if (value.IsList()) {
-    for (const Value& item : value.Items()) ReadAhead(item, seen);
-  } else if (value.IsMap()) {
-    for (const auto& [key, item] : value.Entries()) ReadAhead(item, seen);
-  } else if (value.IsText() && value.Text().find('/') != std::string::npos && seen.insert(value.Text()).second &&
-             Locate(value.Text(), ".yaml")) {
+  void Run() {
+    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders) - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread([this] { Work(); });
+    Work();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      ready_.wait(lock, [this] { return !queue_.empty() || busy_ == 0; });
+      if (queue_.empty()) return;
+      const std::string path = std::move(queue_.front());
+      queue_.pop_front();
+      ++busy_;
+      lock.unlock();
+      Read(path);
+      lock.lock();
+      if (--busy_ == 0 && queue_.empty()) ready_.notify_all();
+    }
+  }
+
+  void Read(const std::string& path) {
     try {
-      ReadAhead(Document(value.Text()), seen);
-    } catch (const ContentError&) {
+      if (assets_.Locate(path, ".yaml")) return Find(assets_.Document(path));
+      for (const Maker& maker : assets_.makers_) {
+        Key key(maker.type, path);
+        if (!assets_.Locate(path, maker.ending) || assets_.IsMade(key)) continue;
+        Asset<void> made = maker.load(path);
+        const std::scoped_lock lock(assets_.loadedMutex_);
+        assets_.madeAhead_.try_emplace(std::move(key), std::move(made));
+      }
+    } catch (const std::exception&) {
       // Reported by the load that needs the file.
     }
   }
+
+  Assets& assets_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::set<std::string> seen_;
+  std::deque<std::string> queue_;
+  int busy_ = 0;
+};
+
+void Assets::ReadAhead(const std::string& path) { ReadAhead(Value::OfText(path)); }
+
+void Assets::ReadAhead(const Value& document) {
+  Reader reader(*this);
+  reader.Find(document);
+  reader.Run();
+}
+
+void Assets::ReadAheadAlso(std::type_index type, std::string ending, Asset<void> (*load)(const std::string&)) {
+  makers_.push_back({type, std::move(ending), load});
+}
+
+bool Assets::IsMade(const Key& key) const {
+  const std::scoped_lock lock(loadedMutex_);
+  return loaded_.contains(key) || madeAhead_.contains(key);
 }
 
 Asset<void> Assets::Cached(std::type_index type, const std::string& path, Asset<void> (*load)(const std::string&)) {
-  const std::pair key(type, path);
-  if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second;
-  return loaded_.emplace(key, load(path)).first->second;
+  Key key(type, path);
+  {
+    const std::scoped_lock lock(loadedMutex_);
+    if (const auto found = loaded_.find(key); found != loaded_.end()) return found->second;
+    if (auto made = madeAhead_.extract(key)) return loaded_.insert(std::move(made)).position->second;
+  }
+  Asset<void> loaded = load(path);  // which may ask for others
+  const std::scoped_lock lock(loadedMutex_);
+  return loaded_.emplace(std::move(key), std::move(loaded)).first->second;
 }
 
 std::string Assets::PathOf(const void* asset) const {
+  const std::scoped_lock lock(loadedMutex_);
   for (const auto& [key, loaded] : loaded_) {
     if (loaded.get() == asset) return key.second;
   }

@@ -11,6 +11,7 @@
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
 #include "engine/render/Particles.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Scatter.h"
 #include "engine/render/Spinner.h"
@@ -38,6 +39,8 @@ void InstallRender(Engine& engine) {
   Register<Trail, Visual>();
   Register<Volume, Visual>();
   engine.Install(std::make_unique<Renderer>());
+  Use<Assets>().ReadAheadAlso(typeid(Picture), ".png",
+                              [](const std::string& path) -> Asset<void> { return Picture::Load(path); });
 }
 
 }  // namespace engine
