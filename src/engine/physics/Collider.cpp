@@ -44,7 +44,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
   Use<PhysicsSystem>().collisions.Remove(*proxy_);
-  Use<PhysicsSystem>().contacts.EndThoseOf(*this);
+  Use<PhysicsSystem>().contacts.EndThoseOf(*proxy_);
 }
 
 void Collider::OnMoved() {

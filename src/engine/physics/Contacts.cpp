@@ -53,6 +53,7 @@ void Contacts::EndIf(Ends ends) {
   for (auto entry = open_.begin(); entry != open_.end();) {
     if (ends(entry->first, entry->second)) {
       ended_.push_back(entry->second);
+      Forget(entry->first);
       entry = open_.erase(entry);
     } else {
       ++entry;
@@ -69,8 +70,26 @@ void Contacts::Step(CollisionWorld& world, const PhysicsSettings& settings) {
   for (const Touching& touching : found) Announce(touching);
 }
 
-void Contacts::EndThoseOf(const Collider& collider) {
-  EndIf([&](const Key&, const Contact& contact) { return contact.a == &collider || contact.b == &collider; });
+void Contacts::EndThoseOf(const ColliderProxy& collider) {
+  if (const auto found = keysOf_.find(collider.serial); found != keysOf_.end()) {
+    std::vector<Key> keys = found->second;
+    std::ranges::sort(keys);  // as open_ holds them
+    for (const Key& key : keys) {
+      const auto entry = open_.find(key);
+      ended_.push_back(entry->second);
+      Forget(key);
+      open_.erase(entry);
+    }
+  }
+  AnnounceExits();
+}
+
+void Contacts::Forget(const Key& key) {
+  for (const std::uint64_t serial : {key.first, key.second}) {
+    const auto found = keysOf_.find(serial);
+    std::erase(found->second, key);
+    if (found->second.empty()) keysOf_.erase(found);
+  }
 }
 
 void Contacts::Announce(const Touching& touching) {
@@ -81,6 +100,10 @@ void Contacts::Announce(const Touching& touching) {
   if (!a.IsRunning() || !b.IsRunning() || reused || a.Owner().IsDoomed() || b.Owner().IsDoomed()) return;
 
   const bool isNew = open_.try_emplace(touching.key, Contact{&a, &b}).second;
+  if (isNew) {
+    keysOf_[touching.key.first].push_back(touching.key);
+    keysOf_[touching.key.second].push_back(touching.key);
+  }
   const ContactHook hook = isNew ? &Component::OnContactEnter : &Component::OnContactStay;
   announcing_ = true;
   Tell(a, hook, b);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/CollisionWorld.h"
@@ -11,7 +12,7 @@ namespace engine {
 class Contacts {
  public:
   void Step(CollisionWorld& world, const PhysicsSettings& settings);
-  void EndThoseOf(const Collider& collider);
+  void EndThoseOf(const ColliderProxy& collider);
 
  private:
   using Key = std::pair<std::uint64_t, std::uint64_t>;  // the colliders' serials, the lower first
@@ -35,8 +36,11 @@ class Contacts {
   void EndIf(Ends ends);
   void Announce(const Touching& touching);
   void AnnounceExits();
+  void Forget(const Key& key);
 
   std::map<Key, Contact> open_;
+  std::unordered_map<std::uint64_t, std::vector<Key>> keysOf_;  // the open contacts of each serial, so that a collider
+                                                                // switched off among many finds its own at once
   std::vector<Contact> ended_;
   bool announcing_ = false;  // exits wait meanwhile, so that nobody hears one before the enter
 };
