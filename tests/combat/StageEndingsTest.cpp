@@ -171,6 +171,8 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
       {holding("Map:"), "has no SafeZone"},
       {holding("use: Prefabs/Stage/_Stage"), "has no BossZone"},
       {holding("{use: Prefabs/Stage/_Stage, children: {Arena: {use: Prefabs/Stage/Arena}}}"), "has no Boss"},
+      {holding("{use: Prefabs/MapUnit/Map 1, children: {Lure: {use: Prefabs/Stage/Chest, position: [0, -1, 0]}}}"),
+       "a chest in its safe zone"},
   };
   LaunchHome(Veteran());
   for (const auto& [bundle, complaint] : cases) {
