@@ -14,9 +14,11 @@ using testing::HasSubstr;
 
 class Endings : public StageTest {
  protected:
-  // From the ending's first frame: when its title comes, when the home world does, and what is sent on the way.
-  void ExpectEnding(const BasePopUp& title, float homeAt, std::vector<std::string> events) {
+  // From the ending's first frame: what it sounds, when its title comes, when the home world does, and what is sent on
+  // the way.
+  void ExpectEnding(const BasePopUp& title, float homeAt, SoundTag sound, std::vector<std::string> events) {
     ASSERT_TRUE(driver->PlayUntil([] { return Stage().State == CombatSceneState::EndGame; }, 30));
+    EXPECT_TRUE(IsSounding(sound));
     const int sessions = Activity().playedSession;
     EXPECT_NEAR(SecondsUntil([&] { return title.IsRunning(); }), 2, 0.1);
     driver->Play(1);
@@ -26,6 +28,14 @@ class Endings : public StageTest {
     EXPECT_EQ(Activity().playedSession, sessions + 1);
     events.insert(events.end(), {"BackToBase", "EssencesPerStage", "EnemyKilledPerStage"});
     EXPECT_EQ(TakeEventNames(), events);
+  }
+
+  // Whether that effect is being played now.
+  static bool IsSounding(SoundTag tag) {
+    const Halvik::Common::SoundManager& player = *Halvik::Common::SoundManager::Instance;
+    const Asset<AudioClip> clip = std::ranges::find(player.Sfx_Sound, tag, &Sound::tag)->clip;
+    return std::ranges::any_of(player.Sfx_Source,
+                               [&](const AudioSource* source) { return source->IsPlaying() && source->clip == clip; });
   }
 
   void Begin() {
@@ -55,7 +65,7 @@ TEST_F(Endings, Win) {
   EnterArena();
   Stage().currentMap->boss->Hit(1e6f, false);
   EXPECT_NEAR(SecondsUntil([] { return Stage().State == CombatSceneState::EndGame; }), 2, 0.05);
-  ExpectEnding(*Screens().CS_PopupWin, 5, {"Win_1"});
+  ExpectEnding(*Screens().CS_PopupWin, 5, SoundTag::Sfx_Victory, {"Win_1"});
 }
 
 TEST_F(Endings, LightOut) {
@@ -68,7 +78,7 @@ TEST_F(Endings, LightOut) {
   EXPECT_TRUE(driver->PlayUntil([] { return Hud().IsAnimationPlaying("TextTimeFlicker"); }, 1));
   driver->PlayUntil([] { return Stage().currentLightTime() < 0; }, 4);
   EXPECT_EQ(Hud().txtLightDuration->text, "00:00");
-  ExpectEnding(*Screens().CS_PopupOutOfLight, 5.5f, {"Failed_1_1"});
+  ExpectEnding(*Screens().CS_PopupOutOfLight, 5.5f, SoundTag::Sfx_Defeat, {"Failed_1_1"});
 }
 
 TEST_F(Endings, TheLightLastsOnAnExplorationAndInTheArena) {
@@ -97,7 +107,7 @@ TEST_F(Endings, DeathByAnEnemysBlow) {
   HoldFire();
   Hunter().SetCurrentHP(1);
   Summon(1, {0, 0, 4});
-  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, {"Failed_1_2"});
+  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, SoundTag::Sfx_Defeat, {"Failed_1_2"});
 }
 
 TEST_F(Endings, DeathJustAfterTheBossCountsOneSession) {
@@ -109,6 +119,22 @@ TEST_F(Endings, DeathJustAfterTheBossCountsOneSession) {
   AwaitScene(1);
   EXPECT_EQ(Activity().playedSession, 1);
   EXPECT_THAT(TakeEventNames(), Contains("Failed_1_3"));
+}
+
+TEST_F(Endings, TheTutorialDeathLingersBeforeItsTitle) {
+  Launch();
+  AwaitScene(2);
+  ASSERT_TRUE(driver->PlayUntil([] { return Stage().currentMap && Stage().joystickObject->IsActive(); }, 20));
+  EXPECT_FALSE(Hud().btnSetting->IsRunning()) << "the tutorial cannot be left";
+  EXPECT_EQ(Hud().txtLightDuration->text, "∞");
+  TakeEventNames();
+  Hunter().Hit(1e6f);
+  EXPECT_TRUE(IsSounding(SoundTag::Sfx_Defeat));
+  EXPECT_NEAR(SecondsUntil([] { return Stage().State == CombatSceneState::EndGame; }), 4, 0.05);
+  EXPECT_THAT(TakeEventNames(), ElementsAre("Tutorial_Step1_End"));
+  EXPECT_TRUE(Data::MainData::FromJson(Data::MainData::LoadData()).playerActivity.isFinishTutorialGamePlay);
+  EXPECT_NEAR(4 + SecondsUntil([] { return Screens().CS_PopupDeath->IsRunning(); }), 6, 0.1);
+  EXPECT_NEAR(6 + SecondsUntil([] { return Scenes::ActiveIndex() == 1; }), 9.5, 0.1);
 }
 
 TEST_F(Endings, SettingsPauseTheStageAndLeadHome) {
@@ -131,7 +157,7 @@ TEST_F(Endings, SettingsPauseTheStageAndLeadHome) {
   driver->Play(0.5f);
   driver->Tap(settings.btnReturnBase->Owner());
   driver->Tap(settings.btnReturnBase->Owner());
-  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, {"BackToHome"});
+  ExpectEnding(*Screens().CS_PopupDeath, 5.5f, SoundTag::Sfx_Defeat, {"BackToHome"});
 }
 
 TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
@@ -145,6 +171,8 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
       {holding("Map:"), "has no SafeZone"},
       {holding("use: Prefabs/Stage/_Stage"), "has no BossZone"},
       {holding("{use: Prefabs/Stage/_Stage, children: {Arena: {use: Prefabs/Stage/Arena}}}"), "has no Boss"},
+      {holding("{use: Prefabs/MapUnit/Map 1, children: {Lure: {use: Prefabs/Stage/Chest, position: [0, -1, 0]}}}"),
+       "a chest in its safe zone"},
   };
   LaunchHome(Veteran());
   for (const auto& [bundle, complaint] : cases) {

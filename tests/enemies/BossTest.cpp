@@ -101,6 +101,7 @@ class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase>
     float damage = 0;
     std::map<std::string, int> visits;
     std::set<std::string> hurtIn;
+    int loggedLines = 0;  // at the info level or above
   };
 
   // Stage 1 is not in the bundle, so the archer borrows another number.
@@ -109,6 +110,7 @@ class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase>
   Outcome Fight(bool dodging) {
     Confront();
     TheBoss().SetMaxHp(kPlentyOfHealth);
+    journal.TakeLines();
     Outcome outcome;
     std::string state;
     for (int frame = 0; frame < static_cast<int>(GetParam().seconds * 60); ++frame) {
@@ -125,6 +127,7 @@ class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase>
       break;
     }
     outcome.damage = DamageTaken();
+    for (const Journal::Line& line : journal.TakeLines()) outcome.loggedLines += line.level >= engine::LogLevel::Info;
     EXPECT_LT(TheBoss().currentHp, kPlentyOfHealth) << "the hunter never hit it";
     return outcome;
   }
@@ -139,6 +142,7 @@ TEST_P(EveryBoss, CyclesAndHurtsOneWhoStandsFarMoreThanOneWhoDodges) {
   }
   EXPECT_THAT(standing.hurtIn, testing::IsSupersetOf(GetParam().hurtsIn));
   EXPECT_LT(dodging.damage, standing.damage / 3);
+  EXPECT_LT(standing.loggedLines, GetParam().seconds) << "what is written every frame belongs to the debug level";
   RecordProperty("standing", static_cast<int>(standing.damage));
   RecordProperty("dodging", static_cast<int>(dodging.damage));
 }

@@ -144,6 +144,23 @@ TEST_F(TutorialTest, TheScriptGoesOnWhereverHeQuits) {
   }
 }
 
+TEST_F(TutorialTest, TheFirstStepEndsWhenItsHintHasFadedAway) {
+  LaunchHome(At(kMove));
+  ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->canHide; }, 3));
+  driver->Stick({0, -1});
+  driver->Step();
+  driver->Stick({0, 0});
+  EXPECT_FALSE(Tutorials::instance->canHide);
+
+  driver->Play(2.9f);  // two seconds of walking, then a fade of one
+  EXPECT_FALSE(IsDone(kMove));
+  EXPECT_TRUE(IsShown("Hints/DragToMove") && IsShown("Hints/Prompt"));
+  driver->Play(0.2f);
+  EXPECT_TRUE(IsDone(kMove));
+  EXPECT_FALSE(IsShown("Hints/DragToMove") || IsShown("Hints/Prompt"));
+  EXPECT_EQ(Stored().playerActivity.lastTask, kChests);
+}
+
 TEST_F(TutorialTest, TheVampireStrikesHimDownInViewWithoutAWallet) {
   Launch();
   FollowUntil([] { return Scenes::ActiveIndex() == kCombatScene && Stage().isInBossZone; });

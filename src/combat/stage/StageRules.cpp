@@ -179,6 +179,24 @@ void CheckWayOut(const Object& stage) {
   }
 }
 
+// A chest's popup stops the clock, and the stage's opening runs on it: a chest that he stands in from the start would
+// hold the stage behind its loading screen.
+void CheckChestsStandClear(const Object& stage) {
+  const SafeZone& zone = *stage.GetBelow<SafeZone>();
+  const GroundBox box = GroundBox::Of(zone.Safezone, zone);
+  const auto overlapsSafeZone = [&](const Footprint& footprint) {
+    Bounds bounds;
+    for (const Vec2& corner : footprint.corners) bounds.Include(Vec3(corner.x, 0, corner.y));
+    return bounds.min.x <= box.maxX && box.minX <= bounds.max.x && bounds.min.z <= box.maxZ && box.minZ <= bounds.max.z;
+  };
+  for (const ChestZone* chest : All<ChestZone>(stage)) {
+    for (const Collider* trigger : All<Collider>(chest->Owner())) {
+      if (trigger->isTrigger && std::ranges::any_of(trigger->Footprints(), overlapsSafeZone))
+        throw ContentError(stage.name + " has a chest in its safe zone");
+    }
+  }
+}
+
 void CheckScenery(const Object& stage) {
   Limit(static_cast<double>(All<Ground>(stage).size()), 1, "grounds");
   Limit(Sum<Ground>(stage, &Ground::Intricacy), kMostGroundCorners, "corners and colours of the ground");
@@ -215,6 +233,7 @@ std::unique_ptr<Object> StageRules::Build(const Bundle& bundle, const std::strin
   Limit(static_cast<double>(built->Get<Map>()->title.size()), kLongestTitle, "a title's length of");
   CheckSolids(*built);
   CheckWayOut(*built);
+  CheckChestsStandClear(*built);
   CheckScenery(*built);
   return built;
 }

@@ -121,12 +121,17 @@ void Tutorials::Spawn() {
 }
 
 void Tutorials::Hide() {
-  if (std::exchange(canHide, false)) DoFunction(kFirstWalkSeconds, [this] { EndMoveStep(); });
+  if (std::exchange(canHide, false)) DoFunction(kFirstWalkSeconds, [this] { PutMoveHintAway(); });
+}
+
+// The step ends as the hint is gone.
+void Tutorials::PutMoveHintAway() {
+  FadeOut(*prologuePopupCanvas, kFadeSeconds);
+  FadeOut(*dragtomoveCanvas, kFadeSeconds);
+  DoFunction(kFadeSeconds, [this] { EndMoveStep(); });
 }
 
 void Tutorials::EndMoveStep() {
-  FadeOut(*prologuePopupCanvas, kFadeSeconds);
-  FadeOut(*dragtomoveCanvas, kFadeSeconds);
   if (TutorialStep::IsDone(TutorialStep::kMove)) return;
   TutorialStep::End(TutorialStep::kMove);
   GatherResource();

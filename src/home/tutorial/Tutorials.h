@@ -82,6 +82,7 @@ class Tutorials : public Component {
 
   void ShowWhatIsEarned();
   void Resume();
+  void PutMoveHintAway();
   void EndMoveStep();
   Routine PresentChests();
   Routine PresentFlame();
