@@ -5,14 +5,12 @@
 #include <condition_variable>
 #include <deque>
 #include <set>
-#include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/base/Workers.h"
 
 namespace engine {
 namespace {
-
-constexpr unsigned kMostReaders = 4;
 
 // A bundle from outside names resources too, and must not reach beyond the asset folders.
 bool IsResourcePath(std::string_view path) {
@@ -67,10 +65,12 @@ class Assets::Reader {
     }
   }
 
+  // The calling thread works too, so that the reading goes on however busy the Workers are.
   void Run() {
-    std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders) - 1);
-    for (std::jthread& helper : helpers) helper = std::jthread([this] { Work(); });
+    std::vector<std::future<void>> helpers(Workers::Shared().Count());
+    for (std::future<void>& helper : helpers) helper = Workers::Shared().Run([this] { Work(); });
     Work();
+    for (std::future<void>& helper : helpers) helper.wait();
   }
 
  private:

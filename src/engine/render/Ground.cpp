@@ -1,5 +1,6 @@
 #include "engine/render/Ground.h"
 
+#include "engine/base/Workers.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ Ground::Chunk& Ground::Start(std::pair<int, int> place, std::shared_ptr<const Gr
   if (chunk.painted || chunk.painting.valid()) return chunk;
   if (!look) look = std::make_shared<const GroundLook>(GroundLook{colors, blotchSize, areas, patches, paths});
   const Vec2 corner = Vec2(place.first, place.second) * GroundChunk::kSide;
-  chunk.painting = std::async(std::launch::async, [look, corner] { return GroundChunk::PaintSquare(*look, corner); });
+  chunk.painting = Workers::Shared().Run([look, corner] { return GroundChunk::PaintSquare(*look, corner); });
   return chunk;
 }
 

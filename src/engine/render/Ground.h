@@ -11,7 +11,7 @@
 namespace engine {
 
 // Flat painted land through its object's position, made in square chunks as they come into view. Those about to come
-// into view are painted ahead on other threads, and those that come into view together are painted side by side.
+// into view are painted ahead by the Workers, and those that come into view together are painted side by side.
 class Ground : public Visual {
  public:
   static void Describe(Schema<Ground>& schema);
