@@ -1,5 +1,7 @@
 #include "Mutator.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using Json = Mutator::Json;
@@ -63,7 +65,7 @@ constexpr std::array kOddTexts{"",
 void Collect(Json& value, const std::string& path, std::vector<std::pair<std::string, Json*>>& all) {
   all.emplace_back(path, &value);
   if (!value.is_structured()) return;
-  for (auto item : value.items()) Collect(item.value(), path + '/' + item.key(), all);
+  for (auto& item : value.items()) Collect(item.value(), path + '/' + item.key(), all);
 }
 
 }  // namespace

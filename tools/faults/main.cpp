@@ -1,6 +1,10 @@
 // Tries to break the game. docs/speed.md describes the runs.
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "Runs.h"
 
@@ -22,8 +26,8 @@ int main(int argc, char** argv) try {
                               {"catalogues", FetchMutatedCatalogue, 10'000},
                               {"times", HearMutatedTime, 10'000},
                               {"bundles", OpenMutatedBundles(), 10'000}};
-  std::vector<std::string> known;
-  for (const Run& run : runs) known.push_back(run.name);
+  std::vector<std::string> known(runs.size());
+  std::ranges::transform(runs, known.begin(), &Run::name);
 
   std::vector<std::string> wanted = known;
   RunOptions options;

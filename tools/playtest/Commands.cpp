@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 // What is left of a command's line.
 class Arguments {
  public:
-  explicit Arguments(std::string_view line) : rest_(line.substr(0, line.find_last_not_of("\r") + 1)) {}
+  explicit Arguments(std::string_view line) : rest_(line.substr(0, line.find_last_not_of('\r') + 1)) {}
 
   std::string Word() {
     SkipBlanks();
