@@ -157,7 +157,16 @@ void CheckSolids(const Object& stage) {
   Limit(area, kMostSolidArea, "a solid area of");
 }
 
-// Nothing begins until the hunter has left the safe zone, so nothing may keep him in it.
+// Where a footprint lies on the ground plane, and whether it meets `area` there.
+bool Meets(const Footprint& footprint, const Bounds& area) {
+  Bounds bounds;
+  for (const Vec2& corner : footprint.corners) bounds.Include(Vec3(corner.x, 0, corner.y));
+  return bounds.min.x <= area.max.x && area.min.x <= bounds.max.x && bounds.min.z <= area.max.z &&
+         area.min.z <= bounds.max.z;
+}
+
+// Nothing begins until the hunter has left the safe zone, so nothing may keep him in it: no wall across the way
+// forward, and no chest to stand in, whose popup would stop the clock that the stage's opening runs on.
 void CheckWayOut(const Object& stage) {
   const SafeZone& zone = *stage.GetBelow<SafeZone>();
   const GroundBox box = GroundBox::Of(zone.Safezone, zone);
@@ -165,10 +174,7 @@ void CheckWayOut(const Object& stage) {
   const Bounds lane{{box.centerPoint.x - kLaneMargin, 0, box.centerPoint.z - kLaneMargin},
                     {box.centerPoint.x + kLaneMargin, 0, box.maxZ + kLaneMargin}};
   const auto blocksLane = [&](const Footprint& footprint) {
-    Bounds bounds;
-    for (const Vec2& corner : footprint.corners) bounds.Include(Vec3(corner.x, 0, corner.y));
-    return footprint.top > box.centerPoint.y + kFloorTolerance && glm::all(glm::lessThanEqual(bounds.min, lane.max)) &&
-           glm::all(glm::lessThanEqual(lane.min, bounds.max));
+    return footprint.top > box.centerPoint.y + kFloorTolerance && Meets(footprint, lane);
   };
   const auto isInTheWay = [&](const Collider* solid) {
     return solid->IsEnabled() && !solid->isTrigger && std::ranges::any_of(solid->Footprints(), blocksLane);
@@ -177,21 +183,12 @@ void CheckWayOut(const Object& stage) {
       std::ranges::any_of(All<Collider>(stage), isInTheWay)) {
     throw ContentError(stage.name + " has no clear way forward out of its safe zone");
   }
-}
 
-// A chest's popup stops the clock, and the stage's opening runs on it: a chest that he stands in from the start would
-// hold the stage behind its loading screen.
-void CheckChestsStandClear(const Object& stage) {
-  const SafeZone& zone = *stage.GetBelow<SafeZone>();
-  const GroundBox box = GroundBox::Of(zone.Safezone, zone);
-  const auto overlapsSafeZone = [&](const Footprint& footprint) {
-    Bounds bounds;
-    for (const Vec2& corner : footprint.corners) bounds.Include(Vec3(corner.x, 0, corner.y));
-    return bounds.min.x <= box.maxX && box.minX <= bounds.max.x && bounds.min.z <= box.maxZ && box.minZ <= bounds.max.z;
-  };
+  const Bounds safe{{box.minX, 0, box.minZ}, {box.maxX, 0, box.maxZ}};
+  const auto isInSafeZone = [&](const Footprint& footprint) { return Meets(footprint, safe); };
   for (const ChestZone* chest : All<ChestZone>(stage)) {
     for (const Collider* trigger : All<Collider>(chest->Owner())) {
-      if (trigger->isTrigger && std::ranges::any_of(trigger->Footprints(), overlapsSafeZone))
+      if (trigger->isTrigger && std::ranges::any_of(trigger->Footprints(), isInSafeZone))
         throw ContentError(stage.name + " has a chest in its safe zone");
     }
   }
@@ -233,7 +230,6 @@ std::unique_ptr<Object> StageRules::Build(const Bundle& bundle, const std::strin
   Limit(static_cast<double>(built->Get<Map>()->title.size()), kLongestTitle, "a title's length of");
   CheckSolids(*built);
   CheckWayOut(*built);
-  CheckChestsStandClear(*built);
   CheckScenery(*built);
   return built;
 }
