@@ -2,7 +2,7 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
-// Drifts up and reaps.
+// The wraith, enemy 14: it drifts up and swings its scythe, and rises away when it dies rather than fading.
 class Spectral : public TintedEnemy {
   std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
 };
