@@ -69,12 +69,28 @@ DriverStats PlayBusyScene(int crowd) {
 }  // namespace
 
 void MeasureBusyLogic() {
-  const DriverStats stats = PlayBusyScene(1);
+  // One run can be a tenth faster or slower than the next, so the runs of each size alternate, and the middle ones
+  // of each size are compared.
+  constexpr int kRounds = 3;
+  std::vector<DriverStats> single;
+  std::vector<DriverStats> fourfold;
+  for (int round = 0; round < kRounds; ++round) {
+    single.push_back(PlayBusyScene(1));
+    fourfold.push_back(PlayBusyScene(4));
+  }
+  const auto middle = [](std::vector<DriverStats>& runs) {
+    std::ranges::nth_element(runs, runs.begin() + kRounds / 2, {}, &DriverStats::logicMeanMs);
+    return runs[kRounds / 2];
+  };
+  const double firstResidentMb = single[0].residentMb;  // the later runs follow larger crowds
+  const double mostCreated =
+      static_cast<double>(std::ranges::max(single, {}, &DriverStats::objectsCreated).objectsCreated);
+  const DriverStats stats = middle(single);
   Print("busy scene: logic, mean", stats.logicMeanMs, "ms", "1");
   Print("busy scene: logic, 99th percentile", stats.logicP99Ms, "ms", "2");
-  Print("busy scene: objects created once the pools are warm", static_cast<double>(stats.objectsCreated), "", "0");
-  Print("busy scene: resident, not drawing", stats.residentMb, "MB", "100");
-  Print("four times the crowd costs", PlayBusyScene(4).logicMeanMs / stats.logicMeanMs, "x", "5");
+  Print("busy scene: objects created once the pools are warm", mostCreated, "", "0");
+  Print("busy scene: resident, not drawing", firstResidentMb, "MB", "100");
+  Print("four times the crowd costs", middle(fourfold).logicMeanMs / stats.logicMeanMs, "x", "5");
 }
 
 void MeasureBusyDrawing() {

@@ -6,6 +6,9 @@ inline void Print(std::string_view what, double figure, std::string_view unit, s
   fmt::print("{:<62}{:>10.2f} {:<4}{}\n", what, figure, unit, target.empty() ? "" : fmt::format("  target {}", target));
 }
 
+// So that no group's memory, or warm caches, count for another.
+bool RunInOwnProcess(void (*measure)());
+
 // BusyScene.cpp
 void MeasureBusyLogic();
 void MeasureBusyDrawing();

@@ -48,6 +48,20 @@ double LongestFrameMs(bool drawing) {
   return longest;
 }
 
+double MillisecondsToFirstPicture(std::string_view environment) {
+  const auto start = std::chrono::steady_clock::now();
+  FILE* game = popen(
+      fmt::format("{} exec '{}' first-picture", environment, (ProgramFolder() / "benchmark").string()).c_str(), "r");
+  const bool shown = game && std::fgetc(game) == '\n';
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  if (!shown || pclose(game) != 0) throw std::runtime_error("the game showed no picture");
+  return taken.count();
+}
+
+// Mesa's drivers keep on disk the code that they make for each shader, and use it again in later runs; without it a
+// run is like the first on a new machine.
+constexpr const char* kShaderCacheOff = "MESA_SHADER_CACHE_DISABLE";
+
 }  // namespace
 
 void ShowFirstPicture() {
@@ -59,15 +73,18 @@ void ShowFirstPicture() {
 }
 
 void MeasureStart() {
-  const auto start = std::chrono::steady_clock::now();
-  FILE* game = popen(fmt::format("exec '{}' first-picture", (ProgramFolder() / "benchmark").string()).c_str(), "r");
-  const bool shown = game && std::fgetc(game) == '\n';
-  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-  if (!shown || pclose(game) != 0) throw std::runtime_error("the game showed no picture");
-  Print("start to the loader's first picture", taken.count(), "ms", "500");
+  Print("start to the loader's first picture", MillisecondsToFirstPicture(""), "ms", "500");
+  Print("start to the loader's first picture, with no shader cache",
+        MillisecondsToFirstPicture(fmt::format("{}=true", kShaderCacheOff)), "ms", "500");
 }
 
 void MeasureSceneChanges() {
+  // Before this process starts a driver, which reads its settings only then.
+  const bool measured = RunInOwnProcess([] {
+    setenv(kShaderCacheOff, "true", 1);
+    Print("longest frame of a scene change, drawing, with no shader cache", LongestFrameMs(true), "ms", "100");
+  });
+  if (!measured) throw std::runtime_error("the scene changes without a shader cache were not measured");
   Print("longest frame of a scene change, not drawing", LongestFrameMs(false), "ms", "100");
   Print("longest frame of a scene change, drawing", LongestFrameMs(true), "ms", "100");
 }

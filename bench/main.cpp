@@ -15,8 +15,10 @@ constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
     {"changes", MeasureSceneChanges},   {"trips", MeasureTrips},
     {"drawn-trips", MeasureDrawnTrips}, {"pictures", MeasurePictures}};
 
-// So that no group's memory, or warm caches, count for another.
+}  // namespace
+
 bool RunInOwnProcess(void (*measure)()) {
+  std::fflush(stdout);
   if (fork() == 0) {
     measure();
     std::exit(EXIT_SUCCESS);
@@ -25,8 +27,6 @@ bool RunInOwnProcess(void (*measure)()) {
   wait(&status);
   return status == 0;
 }
-
-}  // namespace
 
 int main(int argc, char** argv) try {
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);

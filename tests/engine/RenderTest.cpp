@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Lt;
 using testing::ThrowsMessage;
 
 class RenderTest : public EngineTest {
@@ -138,6 +141,23 @@ TEST_F(RenderTest, EqualModelsShareADrawCallAndUnseenOnesCostNothing) {
   EXPECT_FALSE(IsInView(aside));
   camera.LookAt(aside.Position());
   EXPECT_TRUE(IsInView(aside));
+}
+
+// Such as the loader's: each but the first rehearses a way of painting the world, and none shows it.
+TEST_F(RenderTest, PicturesWithNoCameraRehearseUnseenUntilAllIsRehearsed) {
+  camera.SetActive(false);
+  const Picture night = Shoot();
+  const int plainCost = Use<Renderer>().LastStats().drawCalls;
+  int rehearsals = 0;
+  for (; rehearsals < 50; ++rehearsals) {
+    ASSERT_TRUE(Shoot().pixels == night.pixels) << "picture " << rehearsals;
+    if (Use<Renderer>().LastStats().drawCalls == plainCost) break;
+  }
+  EXPECT_THAT(rehearsals, AllOf(Gt(0), Lt(50)));
+
+  camera.SetActive(true);
+  Make("Model: Cube");
+  EXPECT_GT(Covered(), 1000);
 }
 
 TEST_F(RenderTest, APictureCameraFilmsItsLayersOnNothing) {

@@ -18,9 +18,11 @@ struct GroundChunk;
 // All that one camera sees in one picture, sorted into batches. Visuals fill it; the passes draw it.
 class DrawList {
  public:
-  static constexpr int kCopyAttributes = 4;   // three rows of a matrix, and a tint
-  static constexpr float kDecalLift = 0.03f;  // above the ground, for the depth test
-  static constexpr int kSpriteCells = 8;      // in the sprite sheet: the particle shapes, then the shadow
+  static constexpr int kCopyAttributes = 4;    // three rows of a matrix, and a tint
+  static constexpr float kDecalLift = 0.03f;   // above the ground, for the depth test
+  static constexpr int kSpriteCells = 8;       // in the sprite sheet: the particle shapes, then the shadow
+  static constexpr int kSpriteAttributes = 3;  // position; place in the sprite sheet; premultiplied colour
+  static constexpr int kMarkerAttributes = 6;  // see Marker.vert
 
   struct Viewpoint {
     explicit Viewpoint(const Camera& camera);
@@ -98,9 +100,9 @@ class DrawList {
   std::vector<ModelCopies> copies;
   std::vector<PosedModel> solidModels;
   std::vector<PosedModel> fadedModels;
-  Triangles decals{.attributes = 3};  // position; place in the sprite sheet; premultiplied colour
-  Triangles sprites{.attributes = 3};
-  Triangles markers{.attributes = 6};  // see Marker.vert
+  Triangles decals{.attributes = kSpriteAttributes};
+  Triangles sprites{.attributes = kSpriteAttributes};
+  Triangles markers{.attributes = kMarkerAttributes};
 
  private:
   void Gather(const Object& object, int parentLayer, LayerMask layers);

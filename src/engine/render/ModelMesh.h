@@ -11,11 +11,13 @@ namespace engine {
 
 // A model's shapes as one flat-shaded mesh, at rest and in the model's own space.
 struct ModelMesh {
+  static constexpr int kAttributes = 3;  // position and joint; normal; colour and glow
+
   explicit ModelMesh(const ModelData& model);
 
   const GpuMesh& OnDevice() const;  // needs a current context
 
-  Triangles triangles{.attributes = 3};  // position and joint; normal; colour and glow
+  Triangles triangles{.attributes = kAttributes};
   Bounds bounds;
   std::vector<Bounds> jointBounds;  // of each joint's own shapes, in its own space
   std::vector<Mat4> intoJoint;      // from the model at rest

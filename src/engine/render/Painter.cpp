@@ -24,6 +24,11 @@ void SetUpFor(bool bodies, bool blended) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// One triangle with no area, whose attributes are all 0.
+Triangles Nothing(int attributes) {
+  return {.attributes = attributes, .vertices = std::vector<Vec4>(3 * attributes, Vec4(0)), .indices{0, 1, 2}};
+}
+
 }  // namespace
 
 Painter::Painter(DrawStats& stats) : stats_(stats), spriteSheet_(PaintSpriteSheet()) {
@@ -43,8 +48,8 @@ void Painter::Paint(DrawList& list, const Color& background) {
   PaintGround(list, lighting);  // last, since its pixels cost the most and many are hidden by now
 
   SetUpFor(/*bodies=*/false, /*blended=*/true);
-  PaintBatch(list.decals, spriteShader_, list);
-  PaintBatch(list.markers, markerShader_, list);
+  PaintBatch(list.decals, spriteShader_, list.view.viewProjection);
+  PaintBatch(list.markers, markerShader_, list.view.viewProjection);
 
   SetUpFor(/*bodies=*/true, /*blended=*/true);
   std::ranges::stable_sort(list.fadedModels, std::greater(), [&](const DrawList::PosedModel& faded) {
@@ -53,7 +58,7 @@ void Painter::Paint(DrawList& list, const Color& background) {
   PaintPosed(list.fadedModels, lighting);
 
   SetUpFor(/*bodies=*/false, /*blended=*/true);
-  PaintBatch(list.sprites, spriteShader_, list);
+  PaintBatch(list.sprites, spriteShader_, list.view.viewProjection);
 }
 
 void Painter::Finish(const RenderTarget& scene, const ColorAdjustments& adjustments) {
@@ -67,14 +72,65 @@ void Painter::Finish(const RenderTarget& scene, const ColorAdjustments& adjustme
   unitSquare_.Draw(stats_);
 }
 
-Shader& Painter::BindLit(const Lighting& lighting, std::string_view path, std::string_view variant) {
+bool Painter::Rehearse(int step) {
+  if (!rehearsal_) {
+    rehearsal_ = std::make_unique<GpuMesh>();
+    rehearsal_->Fill(Nothing(ModelMesh::kAttributes));
+    const std::vector<Texel> blank(std::size_t{GroundChunk::kTexels} * GroundChunk::kTexels);
+    rehearsalGround_ = std::make_unique<GroundChunk>(GroundChunk::Texels{blank, blank});
+  }
+  const auto model = [&](bool blended, std::string_view variant) {
+    SetUpFor(/*bodies=*/true, blended);
+    Shader& shader = Lit("Shaders/Model", variant);
+    shader.Bind();
+    if (variant == "COPIES") {
+      rehearsal_->DrawCopies(std::vector<Vec4>(DrawList::kCopyAttributes), DrawList::kCopyAttributes, stats_);
+    } else {
+      rehearsal_->Draw(stats_);
+    }
+  };
+  const auto ground = [&](bool surfaces) {
+    SetUpFor(/*bodies=*/true, /*blended=*/false);
+    Shader& shader = Lit("Shaders/Ground", surfaces ? "SURFACES" : "");
+    shader.Bind();
+    shader.Set("uMatrix", Mat4(0));
+    PaintChunk(*rehearsalGround_, shader);
+  };
+  const auto batch = [&](Shader& shader, int attributes) {
+    SetUpFor(/*bodies=*/false, /*blended=*/true);
+    PaintBatch(Nothing(attributes), shader, Mat4(0));
+  };
+  // In the order that Paint draws them.
+  switch (step) {
+    case 0: model(/*blended=*/false, ""); return true;
+    case 1: model(/*blended=*/false, "DISSOLVE"); return true;
+    case 2: model(/*blended=*/false, "COPIES"); return true;
+    case 3: ground(/*surfaces=*/false); return true;
+    case 4: ground(/*surfaces=*/true); return true;
+    case 5: batch(spriteShader_, DrawList::kSpriteAttributes); return true;
+    case 6: batch(markerShader_, DrawList::kMarkerAttributes); return true;
+    case 7: model(/*blended=*/true, ""); return true;
+    case 8: model(/*blended=*/true, "DISSOLVE"); return true;
+    default:
+      rehearsal_.reset();
+      rehearsalGround_.reset();
+      return false;
+  }
+}
+
+Shader& Painter::Lit(std::string_view path, std::string_view variant) {
   auto found = litShaders_.find({path, variant});
   if (found == litShaders_.end()) {
     const std::string defines = variant.empty() ? "" : fmt::format("#define {}", variant);
     found = litShaders_.try_emplace({path, variant}, std::string(path), Lighting::Preamble(defines)).first;
   }
-  lighting.Bind(found->second);
   return found->second;
+}
+
+Shader& Painter::BindLit(const Lighting& lighting, std::string_view path, std::string_view variant) {
+  Shader& shader = Lit(path, variant);
+  lighting.Bind(shader);
+  return shader;
 }
 
 void Painter::PaintCopies(const DrawList& list, const Lighting& lighting) {
@@ -112,18 +168,22 @@ void Painter::PaintGround(const DrawList& list, const Lighting& lighting) {
   for (const auto& [chunk, matrix] : list.ground) {
     Shader& shader = BindLit(lighting, "Shaders/Ground", chunk->surfaces ? "SURFACES" : "");
     shader.Set("uMatrix", matrix);
-    shader.Set("uTexels", float{GroundChunk::kTexels});
-    shader.Set("uSurfaces", 1);
-    if (chunk->surfaces) chunk->surfaces->Bind(1);
-    chunk->colors->Bind(0);
-    unitSquare_.Draw(stats_);
+    PaintChunk(*chunk, shader);
   }
 }
 
-void Painter::PaintBatch(const Triangles& batch, Shader& shader, const DrawList& list) {
+void Painter::PaintChunk(const GroundChunk& chunk, Shader& shader) {
+  shader.Set("uTexels", float{GroundChunk::kTexels});
+  shader.Set("uSurfaces", 1);
+  if (chunk.surfaces) chunk.surfaces->Bind(1);
+  chunk.colors->Bind(0);
+  unitSquare_.Draw(stats_);
+}
+
+void Painter::PaintBatch(const Triangles& batch, Shader& shader, const Mat4& viewProjection) {
   if (batch.Count() == 0) return;
   shader.Bind();
-  shader.Set("uViewProjection", list.view.viewProjection);
+  shader.Set("uViewProjection", viewProjection);
   spriteSheet_.Bind();
   batch_.Fill(batch);
   batch_.Draw(stats_);

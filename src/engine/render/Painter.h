@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "engine/render/GroundChunk.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderTarget.h"
 
@@ -18,14 +20,21 @@ class Painter {
   // Copies `scene` to the bound target, with smoothed edges and adjusted colours.
   void Finish(const RenderTarget& scene, const ColorAdjustments& adjustments);
 
+  // Draws nothing into the bound target, in the `step`th of the programs and states that Paint uses; false past the
+  // last. A driver that makes its code at the first draw in each state, as the software rasteriser does, then makes
+  // it here, a piece at a time, rather than all in the first picture of a world.
+  bool Rehearse(int step);
+
  private:
   // Compiled when first needed. `variant` is the name of a macro, or empty.
+  Shader& Lit(std::string_view path, std::string_view variant);
   Shader& BindLit(const Lighting& lighting, std::string_view path, std::string_view variant);
 
   void PaintCopies(const DrawList& list, const Lighting& lighting);
   void PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting);
   void PaintGround(const DrawList& list, const Lighting& lighting);
-  void PaintBatch(const Triangles& batch, Shader& shader, const DrawList& list);
+  void PaintBatch(const Triangles& batch, Shader& shader, const Mat4& viewProjection);
+  void PaintChunk(const GroundChunk& chunk, Shader& shader);
 
   DrawStats& stats_;
   std::map<std::pair<std::string_view, std::string_view>, Shader> litShaders_;
@@ -35,6 +44,8 @@ class Painter {
   GpuTexture spriteSheet_;
   GpuMesh unitSquare_;
   GpuMesh batch_;
+  std::unique_ptr<GpuMesh> rehearsal_;  // a model with nothing to show
+  std::unique_ptr<GroundChunk> rehearsalGround_;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void Renderer::Draw() {
   if (const Camera* camera = Camera::Main()) {
     DrawWorld(*camera, size);
   } else {
+    Rehearse(size);
     const Color night = Atmosphere().fog;
     BindScreen(size);
     RestoreDefaults();
@@ -108,10 +109,42 @@ void Renderer::Film(Camera& camera) {
   camera.film_->Resolve();
 }
 
-void Renderer::DrawWorld(const Camera& camera, IVec2 size) {
+// While no camera films the world there is time to spare, and each picture rehearses one more way of painting it.
+void Renderer::Rehearse(IVec2 size) {
+  for (; rehearsal_.part < kRehearsed; rehearsal_ = {rehearsal_.part + 1, 0}) {
+    if (Rehearse(rehearsal_.part, rehearsal_.step++, size)) return;
+  }
+}
+
+bool Renderer::Rehearse(int part, int step, IVec2 size) {
+  switch (part) {
+    case kFirstPicture: return step == 0;  // as soon as it can be
+    case kPainter: BindScene(size); return painter_->Rehearse(step);
+    case kFinish:
+      if (step > 0) return false;
+      BindScene(size);
+      BindScreen(size);
+      painter_->Finish(*scene_, {});
+      return true;
+    default: {
+      const bool inWorld = part == kOverlaysInWorld;
+      inWorld ? BindScene(size) : BindScreen(size);
+      RestoreDefaults();
+      bool more = false;
+      for (Overlay* overlay : overlays_) more |= overlay->Rehearse(step, inWorld, stats_);
+      return more;
+    }
+  }
+}
+
+void Renderer::BindScene(IVec2 size) {
   if (!scene_ || scene_->Size() != size) scene_ = std::make_unique<RenderTarget>(size, 0);
-  DrawList list(camera);
   scene_->Bind();
+}
+
+void Renderer::DrawWorld(const Camera& camera, IVec2 size) {
+  DrawList list(camera);
+  BindScene(size);
   painter_->Paint(list, list.atmosphere.fog);
   RestoreDefaults();
   for (Overlay* overlay : overlays_) overlay->DrawInWorld(camera, size, stats_);

@@ -25,6 +25,10 @@ class Overlay {
 
   // Onto the finished screen.
   virtual void DrawOnScreen(IVec2 size, DrawStats& stats) = 0;
+
+  // Draws nothing into the bound target, in the `step`th of the ways that DrawInWorld or DrawOnScreen draws; false
+  // past the last. See Painter::Rehearse.
+  virtual bool Rehearse(int step, bool inWorld, DrawStats& stats) = 0;
 };
 
 // Draws the world. Drawing only reads: a run that never draws plays the same game, and makes no GL call at all.
@@ -45,11 +49,19 @@ class Renderer : public System {
   void Begin();
   void Film(Camera& camera);
   void DrawWorld(const Camera& camera, IVec2 size);
+  void Rehearse(IVec2 size);
+  bool Rehearse(int part, int step, IVec2 size);
+  void BindScene(IVec2 size);
 
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<RenderTarget> scene_;
   std::vector<Overlay*> overlays_;
   DrawStats stats_;
+  enum RehearsalPart { kFirstPicture, kPainter, kFinish, kOverlaysInWorld, kOverlaysOnScreen, kRehearsed };
+  struct {
+    int part = kFirstPicture;
+    int step = 0;
+  } rehearsal_;  // the next
 };
 
 }  // namespace engine

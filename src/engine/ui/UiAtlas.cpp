@@ -61,6 +61,8 @@ const TexturePart& UiAtlas::Locate(const Asset<Picture>& picture) {
   return parts_[picture] = {cell.texture, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
+unsigned UiAtlas::AnyPage() { return shelves_.empty() ? ShelfFor(IVec2(kGrain)).texture : shelves_[0].texture; }
+
 UiAtlas::Cell UiAtlas::Reserve(IVec2 size) {
   if (std::max(size.x, size.y) > kLargestShared) return {AddTexture(size), IVec2(0), size};
   Shelf& shelf = ShelfFor(size);

@@ -26,6 +26,8 @@ class UiAtlas {
 
   const TexturePart& Locate(const Asset<Picture>& picture);
 
+  unsigned AnyPage();  // a shared texture, made if there is none yet
+
  private:
   struct Shelf {
     unsigned texture;

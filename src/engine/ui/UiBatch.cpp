@@ -115,4 +115,10 @@ void UiBatch::Flush(const Mat4& toClip, DrawStats& stats) {
   runs_.clear();
 }
 
+void UiBatch::Rehearse(bool textured, bool depthTested, DrawStats& stats) {
+  runs_.push_back({textured ? atlas_.AnyPage() : 0, depthTested, 3});
+  vertices_.resize(vertices_.size() + 3);  // all at one point
+  Flush(Mat4(0), stats);
+}
+
 }  // namespace engine

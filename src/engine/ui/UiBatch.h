@@ -40,6 +40,9 @@ class UiBatch {
 
   void Flush(const Mat4& toClip, DrawStats& stats);
 
+  // Draws nothing into the bound target, in that way. See Painter::Rehearse.
+  void Rehearse(bool textured, bool depthTested, DrawStats& stats);
+
  private:
   struct Corner {
     Vec3 position;

@@ -93,4 +93,12 @@ void UiPainter::DrawOnScreen(IVec2 /*size*/, DrawStats& stats) {
   Batch().Flush(toClip, stats);
 }
 
+// Signs in the world may or may not be hidden by what stands before them; canvases always show.
+bool UiPainter::Rehearse(int step, bool inWorld, DrawStats& stats) {
+  const int depthTests = inWorld ? 2 : 1;
+  if (step >= 2 * depthTests) return false;
+  Batch().Rehearse(/*textured=*/step % 2 == 0, /*depthTested=*/step >= 2, stats);
+  return true;
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@ class UiPainter : public System, public Overlay {
  public:
   void DrawInWorld(const Camera& camera, IVec2 size, DrawStats& stats) override;
   void DrawOnScreen(IVec2 size, DrawStats& stats) override;
+  bool Rehearse(int step, bool inWorld, DrawStats& stats) override;
 
  private:
   UiBatch& Batch();
