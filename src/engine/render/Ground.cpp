@@ -51,6 +51,7 @@ void Ground::Show(DrawList& list) const {
   }
   std::shared_ptr<const GroundLook> look;
   std::vector<std::pair<Chunk*, Mat4>> shown;
+  std::vector<std::pair<int, int>> ahead;
   for (int z = first.y; z <= last.y; ++z) {
     for (int x = first.x; x <= last.x; ++x) {
       const Mat4 matrix = Owner().WorldMatrix() * Compose(Vec3(x, 0, z) * kSide, kNoRotation, Vec3(kSide));
@@ -59,10 +60,11 @@ void Ground::Show(DrawList& list) const {
       } else if (list.view.frustum.Meets(
                      Bounds{Vec3(-kAheadChunks, 0, -kAheadChunks), Vec3(1 + kAheadChunks, 0, 1 + kAheadChunks)}
                          .Transformed(matrix))) {
-        Start({x, z}, look);
+        ahead.emplace_back(x, z);
       }
     }
   }
+  for (const std::pair<int, int>& place : ahead) Start(place, look);  // after those that this picture waits for
   for (auto& [chunk, matrix] : shown) {
     if (!chunk->painted) chunk->painted = std::make_shared<const GroundChunk>(chunk->painting.get());
     list.ground.push_back({chunk->painted.get(), matrix});
