@@ -2,7 +2,7 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
-// The wraith, enemy 14: it drifts up and swings its scythe, and rises away when it dies rather than fading.
+// Enemy14, the wraith of Models/Enemies/Wraith: it only dissolves when it dies, with no fade.
 class Spectral : public TintedEnemy {
   std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
 };
