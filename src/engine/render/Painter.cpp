@@ -79,15 +79,15 @@ bool Painter::Rehearse(int step) {
     const std::vector<Texel> blank(std::size_t{GroundChunk::kTexels} * GroundChunk::kTexels);
     rehearsalGround_ = std::make_unique<GroundChunk>(GroundChunk::Texels{blank, blank});
   }
-  const auto model = [&](bool blended, std::string_view variant) {
+  const auto posed = [&](bool blended, std::string_view variant) {
     SetUpFor(/*bodies=*/true, blended);
-    Shader& shader = Lit("Shaders/Model", variant);
-    shader.Bind();
-    if (variant == "COPIES") {
-      rehearsal_->DrawCopies(std::vector<Vec4>(DrawList::kCopyAttributes), DrawList::kCopyAttributes, stats_);
-    } else {
-      rehearsal_->Draw(stats_);
-    }
+    Lit("Shaders/Model", variant).Bind();
+    rehearsal_->Draw(stats_);
+  };
+  const auto copies = [&] {
+    SetUpFor(/*bodies=*/true, /*blended=*/false);
+    Lit("Shaders/Model", "COPIES").Bind();
+    rehearsal_->DrawCopies(std::vector<Vec4>(DrawList::kCopyAttributes), DrawList::kCopyAttributes, stats_);
   };
   const auto ground = [&](bool surfaces) {
     SetUpFor(/*bodies=*/true, /*blended=*/false);
@@ -102,15 +102,15 @@ bool Painter::Rehearse(int step) {
   };
   // In the order that Paint draws them.
   switch (step) {
-    case 0: model(/*blended=*/false, ""); return true;
-    case 1: model(/*blended=*/false, "DISSOLVE"); return true;
-    case 2: model(/*blended=*/false, "COPIES"); return true;
+    case 0: posed(/*blended=*/false, ""); return true;
+    case 1: posed(/*blended=*/false, "DISSOLVE"); return true;
+    case 2: copies(); return true;
     case 3: ground(/*surfaces=*/false); return true;
     case 4: ground(/*surfaces=*/true); return true;
     case 5: batch(spriteShader_, DrawList::kSpriteAttributes); return true;
     case 6: batch(markerShader_, DrawList::kMarkerAttributes); return true;
-    case 7: model(/*blended=*/true, ""); return true;
-    case 8: model(/*blended=*/true, "DISSOLVE"); return true;
+    case 7: posed(/*blended=*/true, ""); return true;
+    case 8: posed(/*blended=*/true, "DISSOLVE"); return true;
     default:
       rehearsal_.reset();
       rehearsalGround_.reset();

@@ -119,16 +119,15 @@ void Renderer::Rehearse(IVec2 size) {
 bool Renderer::Rehearse(int part, int step, IVec2 size) {
   switch (part) {
     case kFirstPicture: return step == 0;  // as soon as it can be
-    case kPainter: BindScene(size); return painter_->Rehearse(step);
+    case kPainter: Scene(size).Bind(); return painter_->Rehearse(step);
     case kFinish:
       if (step > 0) return false;
-      BindScene(size);
       BindScreen(size);
-      painter_->Finish(*scene_, {});
+      painter_->Finish(Scene(size), {});
       return true;
     default: {
       const bool inWorld = part == kOverlaysInWorld;
-      inWorld ? BindScene(size) : BindScreen(size);
+      inWorld ? Scene(size).Bind() : BindScreen(size);
       RestoreDefaults();
       bool more = false;
       for (Overlay* overlay : overlays_) more |= overlay->Rehearse(step, inWorld, stats_);
@@ -137,14 +136,14 @@ bool Renderer::Rehearse(int part, int step, IVec2 size) {
   }
 }
 
-void Renderer::BindScene(IVec2 size) {
+RenderTarget& Renderer::Scene(IVec2 size) {
   if (!scene_ || scene_->Size() != size) scene_ = std::make_unique<RenderTarget>(size, 0);
-  scene_->Bind();
+  return *scene_;
 }
 
 void Renderer::DrawWorld(const Camera& camera, IVec2 size) {
   DrawList list(camera);
-  BindScene(size);
+  Scene(size).Bind();
   painter_->Paint(list, list.atmosphere.fog);
   RestoreDefaults();
   for (Overlay* overlay : overlays_) overlay->DrawInWorld(camera, size, stats_);

@@ -51,7 +51,7 @@ class Renderer : public System {
   void DrawWorld(const Camera& camera, IVec2 size);
   void Rehearse(IVec2 size);
   bool Rehearse(int part, int step, IVec2 size);
-  void BindScene(IVec2 size);
+  RenderTarget& Scene(IVec2 size);  // the world's picture, before its colours are adjusted
 
   std::unique_ptr<Painter> painter_;
   std::unique_ptr<RenderTarget> scene_;
