@@ -49,7 +49,7 @@ class DailyMissions : public PanelTest {
   void TapChest(int id) { driver->Tap(Daily().ticketrewardButton.at(id)->Owner()); }
 
   void DismissRewards() {
-    driver->Play(1);
+    ASSERT_TRUE(driver->PlayUntil([] { return UIManager::instance->hideClaimRewardPopup->interactable; }, 3));
     driver->Tap("Canvas/ClaimReward");
   }
 

@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 TEST(Amounts, AreShortenedByTheirOwnRules) {
@@ -210,21 +211,60 @@ TEST_F(HomeInterface, AToastSwallowsOthersUntilItIsGone) {
   EXPECT_EQ(Toast(), "");
 }
 
-TEST_F(HomeInterface, RewardsCannotBeDismissedUntilAllAreListed) {
+// Each icon has grown before the next one begins, so that none covers another, and the popup cannot be dismissed
+// until the hint has appeared.
+TEST_F(HomeInterface, RewardsGrowOneAfterAnotherAndCannotBeDismissedUntilAllAreListed) {
   LaunchHome();
   UIManager& ui = *UIManager::instance;
-  ui.ActivateCurrenciesInOrder({Tag::Silver, 9, Tag::Crystal, Tag::Essences}, {1e8f, 5, 2499.6f});
-  driver->Touch({0.5f, 0.2f});
-  driver->Play(1);
-  Photograph("claim-reward");
-  ASSERT_TRUE(ui.ClaimRewardPopup->IsActive());
-  EXPECT_EQ(ui.currenciesTypes[Tag::Crystal]->Get<ClaimRewardIcon>()->amount->text, "2500");
-  EXPECT_FALSE(ui.currenciesTypes[Tag::Runes]->IsActive());
-  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid currency index: 9", "No amount specified for currency at index 2"));
+  const auto growing = [&ui] {
+    return std::ranges::count_if(ui.currenciesTypes,
+                                 [](const Object* icon) { return icon->IsActive() && icon->LocalScale() != Vec3(1); });
+  };
+  const auto overlap = [&ui] {
+    std::vector<Region> drawn;
+    for (const Object* icon : ui.currenciesTypes) {
+      if (icon->IsActive()) drawn.push_back(icon->Get<Rect>()->WorldBounds());
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        if (!drawn[i].Within(drawn[j]).IsEmpty()) return true;
+      }
+    }
+    return false;
+  };
+  const struct {
+    std::vector<int> ids;
+    std::vector<float> amounts;
+    float closable;  // seconds
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {{Tag::Silver}, {2500}, 0.5f + 0.2f + 0.25f, {}},
+      {{Tag::Silver, 9, Tag::Crystal, Tag::Essences},
+       {1e8f, 5, 2499.6f},
+       3 * (0.5f + 0.2f) + 0.25f,
+       {"Invalid currency index: 9", "No amount specified for currency at index 2"}},
+  };
+  for (const auto& [ids, amounts, closable, warnings] : cases) {
+    ui.ActivateCurrenciesInOrder(ids, amounts);
+    const double begun = Time::Now();
+    for (int frames = 0; !ui.hideClaimRewardPopup->interactable && frames < 600; ++frames) {
+      if (frames == 20) driver->Touch({0.5f, 0.2f});
+      driver->Step();
+      EXPECT_LE(growing(), 1) << frames;
+      EXPECT_FALSE(overlap()) << frames;
+    }
+    Photograph("claim-reward");
+    EXPECT_NEAR(Time::Now() - begun, closable, 1.5 / 60);
+    ASSERT_TRUE(ui.ClaimRewardPopup->IsActive());
+    EXPECT_EQ(ui.currenciesTypes[Tag::Silver]->Get<ClaimRewardIcon>()->amount->text,
+              ids.size() == 1 ? "2500" : "100000000");
+    EXPECT_THAT(TakeWarnings(), ElementsAreArray(warnings));
 
-  driver->Touch({0.5f, 0.2f});
-  EXPECT_FALSE(ui.ClaimRewardPopup->IsActive());
-  EXPECT_FALSE(ui.currenciesTypes[Tag::Silver]->IsActiveSelf());
+    driver->Touch({0.5f, 0.2f});
+    EXPECT_FALSE(ui.ClaimRewardPopup->IsActive());
+    EXPECT_FALSE(ui.currenciesTypes[Tag::Silver]->IsActiveSelf());
+  }
+  EXPECT_EQ(ui.currenciesTypes[Tag::Crystal]->Get<ClaimRewardIcon>()->amount->text, "2500");
 }
 
 TEST_F(HomeInterface, TheTopBarOpensTheSettings) {

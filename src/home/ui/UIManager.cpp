@@ -176,7 +176,7 @@ Routine UIManager::ListRewards(std::vector<int> activationOrder, std::vector<flo
       Log::Warning("No amount specified for currency at index {0}", index);
     }
     PopIn(icon, scaleDuration);
-    co_await Seconds(delayBetweenCurrencies);
+    co_await Seconds(scaleDuration + delayBetweenCurrencies);  // grown, and then a pause, before the next one
   }
   PopIn(*continueText, kContinueGrowSeconds).Then([this] { hideClaimRewardPopup->interactable = true; });
 }
