@@ -5,8 +5,14 @@
 void LoadScene::OnFirstFrame() {
   asyncLoad = Scenes::LoadHeldBack(ChooseScene());
   tween::Number(this, 0, 1, time, [this](float fraction) { ShowProgress(fraction); }).Then([this] {
-    asyncLoad->Allow();
+    Start(ShowNextScene());
   });
+}
+
+// Only after a frame, or the full bar would never be seen: the scene changes before the frame is drawn.
+Routine LoadScene::ShowNextScene() {
+  co_await NextFrame();
+  asyncLoad->Allow();
 }
 
 // The home world follows the loader, and the combat scene, where a new player begins, follows that.

@@ -17,6 +17,7 @@ class LoadScene : public Component {
  private:
   static int ChooseScene();
   void ShowProgress(float fraction);
+  Routine ShowNextScene();
 
   std::shared_ptr<Scenes::Loading> asyncLoad;
 };

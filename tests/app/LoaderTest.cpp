@@ -20,11 +20,20 @@ TEST_F(Loader, FillsItsBarAndThenShowsTheSceneThatTheFlagsChoose) {
                               .finishTutorial = flags.tutorial,
                               .isFinishTutorialGamePlay = flags.gameplay}});
     Launch();
+    const Text& percentage = *FindInScene<LoadScene>()->percentage;
+    EXPECT_EQ(percentage.text, "0 %");
     driver->Play(1);
-    EXPECT_EQ(FindInScene<LoadScene>()->percentage->text, "50 %");
+    EXPECT_EQ(percentage.text, "50 %");
     EXPECT_NEAR(FindInScene<LoadScene>()->loadingbar->fillAmount, 0.5, 0.01);
     Photograph("loader");
-    driver->Play(1);
+
+    // What the last picture of the loader shows.
+    std::string shown;
+    for (int frame = 0; frame < 120 && Scenes::ActiveIndex() == 0; ++frame) {
+      shown = percentage.text;
+      driver->Step();
+    }
+    EXPECT_EQ(shown, "100 %");
     EXPECT_EQ(Scenes::ActiveIndex(), flags.scene);
     Data::MainData::Load();
     EXPECT_EQ(Activity().isFinishTutorialGamePlay, flags.scene == 1);
