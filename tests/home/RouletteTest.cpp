@@ -81,17 +81,25 @@ TEST_F(Roulette, ASpinOutlastsItsScreenAndItsScene) {
   EXPECT_FALSE(StatManager::instance->isRoulette);
 }
 
-TEST_F(Roulette, ASpinThatWasQuitGivesItsLevelOnceAtTheNextStart) {
-  Open(30, 3);
-  Pay();
-  driver->Play(0.3f);
-  ASSERT_EQ(Levels(), 0);
-  for (int start = 0; start < 2; ++start) {
-    Launch();
-    AwaitScene(1);
-    EXPECT_EQ(Levels(), 1);
-    EXPECT_EQ(Crystal(), 10);
-    EXPECT_EQ(Activity().spinCount, 2);
+// The spin is one of the day it was begun on: a new day still has all three.
+TEST_F(Roulette, ASpinThatWasQuitGivesItsLevelOnceAtTheNextStartAndCostsOnlyItsOwnDay) {
+  const DriverOptions first = options;
+  for (const auto& [restart, spins] : {std::pair{"2030-01-05 10:05:00", 2}, {"2030-01-06 09:00:00", 3}}) {
+    SCOPED_TRACE(restart);
+    options = first;
+    Open(30, 3);
+    Pay();
+    driver->Play(0.3f);
+    ASSERT_EQ(Levels(), 0);
+    EXPECT_EQ(Screen().spinCount->text, "3/3");
+    options.clock = restart;
+    for (int start = 0; start < 2; ++start) {
+      Launch();
+      AwaitScene(1);
+      EXPECT_EQ(Levels(), 1);
+      EXPECT_EQ(Crystal(), 10);
+      EXPECT_EQ(Activity().spinCount, spins);
+    }
   }
 }
 

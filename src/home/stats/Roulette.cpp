@@ -17,6 +17,8 @@ constexpr std::array kPercentByRank{70, 15, 10, 5};  // lowest level first
 constexpr float kStepSeconds = 0.25f;
 
 // The stat that the running spin has drawn. It is stored with the payment, so that quitting cannot lose the level.
+// The spin is taken off the day's count in the same save: a spin that a quit cuts off belongs to the day it was begun
+// on, and finishing it at the next start takes nothing from a new day's spins.
 constexpr const char* kSpinUnderWay = "SpinUnderWay";
 
 // The home world may be gone before a spin is over: nothing below counts on its screen or its sound.
@@ -40,8 +42,12 @@ bool PayCrystal(float price) {
 
 }  // namespace
 
+int StatManager::SpinsLeft() {
+  return Activity().spinCount + (instance && instance->isRoulette ? 1 : 0);  // a running spin shows as left until won
+}
+
 bool StatManager::CheckSpinsLeft() {
-  if (Activity().spinCount > 0) return true;
+  if (SpinsLeft() > 0) return true;
   UIManager::instance->ShowPopup("Comeback next day");
   return false;
 }
@@ -52,7 +58,8 @@ Routine StatManager::StartRoulette(int requireGem) {
   isRoulette = true;
   const int drawn = RandomStat();
   Preferences::SetInt(kSpinUnderWay, drawn);
-  Preferences::Flush();
+  Activity().spinCount -= 1;
+  Record().Save();
 
   const int lastRow = static_cast<int>(playerStat->stats.size()) - 1;
   for (int id = 0; id <= lastRow; ++id) {
@@ -86,7 +93,6 @@ int StatManager::RandomStat() const {
 void StatManager::UpgradeRandom(int type) {
   isRoulette = false;
   Preferences::Delete(kSpinUnderWay);
-  Activity().spinCount = std::max(Activity().spinCount - 1, 0);
   GainLevel(type);
   Announce(playerStat->stats.at(type));
   if (UpgradeStatList::instance) UpgradeStatList::instance->ShowSpins();

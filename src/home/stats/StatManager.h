@@ -27,7 +27,8 @@ class StatManager : public Component {
   int RandomStat() const;  // favours the lowest level
   void UpgradeRandom(int type);
 
-  // Whether a spin is left today. If not, the player is told.
+  // Today's spins that are not yet won. Whether one is left; if not, the player is told.
+  static int SpinsLeft();
   static bool CheckSpinsLeft();
 
   // Colours the stat screen's prices.

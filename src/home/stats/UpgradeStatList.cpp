@@ -57,7 +57,7 @@ void UpgradeStatList::ShowStat(int id) const {
 }
 
 void UpgradeStatList::ShowSpins() const {
-  const int left = Activity().spinCount;
+  const int left = StatManager::SpinsLeft();
   spinCount->text = fmt::format("{}/{}", left, AdsCD::kDailyRewards);
   spinFeature->SetActive(left > 0);
   countDownBox->Owner().SetActive(left <= 0);
