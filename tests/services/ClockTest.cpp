@@ -1,3 +1,4 @@
+#include "core/MainData.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsCD.h"
 #include "services/clock/WorldTimeAPI.h"
@@ -80,6 +81,37 @@ TEST_F(ClockTest, AllowancesAreRefilledOnANewDay) {
     EXPECT_EQ(stored.date, newDay ? options.clock : saved);
     EXPECT_EQ(stored.firstPlay, 1);
   }
+}
+
+// The home world stamps the saved date from the service's clock each second. A start, which reads the clock before the
+// service has answered, reads the same clock, and the dates written before the service's first answer are moved onto
+// it, so that neither a day nor the time away is reckoned between two clocks.
+TEST_F(ClockTest, AServiceInAnotherZoneIsTheOneClockOverStarts) {
+  options.game.settingsFile = scratch.Path() / "settings.yaml";
+  std::ofstream(options.game.settingsFile) << "time_host: " << server.Url();
+  options.clock = "2030-01-05 20:00:00";
+  server.Serve("/api/ip", {R"({"datetime": "2030-01-06T03:00:00.250+07:00"})"});  // 7 h ahead of the device
+  Data::MainData record = Graduate();
+  record.playerActivity.date = "2030-01-05 19:00:00";  // written by the device's clock, without a service
+  LaunchHome(record);
+  EXPECT_EQ(AdsCD::instance->idleTime, 3600);
+  EXPECT_FALSE(AdsCD::instance->canshowfeedback);
+  Await([] { return WorldTimeAPI::Instance->IsTimeLoaded(); });
+  driver->Play(3);
+  ASSERT_THAT(Activity().date, StartsWith("2030-01-06 03:0"));
+  Activity().spinCount = Activity().rewardSilver = 0;
+  Record().Save();
+  const DateTime quit{driver->Device().LocalTime()};
+
+  const DateTime restart = DateTime::Parse("2030-01-05 20:30:00").value();
+  options.clock = restart.ToString();
+  server.Serve("/api/ip", {R"({"datetime": "2030-01-06T03:30:00+07:00"})"});
+  Launch();
+  AwaitScene(1);
+  EXPECT_NEAR(AdsCD::instance->idleTime, restart - quit, 1);
+  EXPECT_FALSE(AdsCD::instance->canshowfeedback);
+  EXPECT_EQ(Activity().spinCount, 0);
+  EXPECT_EQ(Activity().rewardSilver, 0);
 }
 
 }  // namespace

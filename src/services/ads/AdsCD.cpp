@@ -38,6 +38,7 @@ void AdsCD::OnCreate() {
 }
 
 void AdsCD::OnFirstFrame() {
+  WorldTimeAPI::Instance->onRebase.Add(this, [this] { MoveDates(WorldTimeAPI::Instance->rebasedBy); });
   MarkFirstPlay();
   BeginDay();
   Record().Save();
@@ -84,6 +85,21 @@ void AdsCD::BeginDay() {
   RefillAllowances(Activity());
   Preferences::SetString(kDateBeforeNewDay, lastLogin);
   Activity().date = WorldTimeAPI::ParseString(now);
+}
+
+// Every date written from the clock's old reading, so that the next start measures the time away and the day from
+// the clock that it will read.
+void AdsCD::MoveDates(double seconds) {
+  const auto moved = [seconds](const std::string& text) {
+    const std::optional<DateTime> date = DateTime::Parse(text);
+    return date ? WorldTimeAPI::ParseString(*date + seconds) : text;
+  };
+  Activity().date = moved(Activity().date);
+  lastLogin = moved(lastLogin);
+  for (const char* key : {kDateBeforeNewDay, kLastStart}) {
+    if (Preferences::Has(key)) Preferences::SetString(key, moved(Preferences::GetString(key)));
+  }
+  Record().Save();
 }
 
 bool AdsCD::TakeNewDay() {

@@ -43,5 +43,6 @@ class AdsCD : public Component {
  private:
   void MarkFirstPlay();
   void BeginDay();
+  void MoveDates(double seconds);
   void AskForRemoteValues();
 };

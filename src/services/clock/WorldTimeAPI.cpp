@@ -1,6 +1,7 @@
 #include "services/clock/WorldTimeAPI.h"
 
 #include "engine/net/Http.h"
+#include "engine/platform/Preferences.h"
 #include "services/Endpoints.h"
 #include "services/Json.h"
 
@@ -10,6 +11,10 @@ constexpr std::string_view kPath = "/api/ip";
 constexpr double kSecondsBetweenFailures = 5;
 constexpr std::size_t kDateLength = 10;  // "2024-05-01"
 constexpr std::size_t kTimeLength = 8;   // "23:59:58"
+
+// Whole seconds, as text: the lead may be larger than an integer preference holds.
+constexpr const char* kServiceLead = "TimeServiceLead";
+constexpr double kLongestLead = 10'000 * 366 * DateTime::kSecondsPerDay;  // no answer can be further off than that
 
 double Uptime() { return Engine::Current().Device().Uptime(); }
 
@@ -27,14 +32,20 @@ void WorldTimeAPI::Describe(Schema<WorldTimeAPI>& schema) {
 
 void WorldTimeAPI::OnCreate() {
   if (!KeepFirstForGood(Instance, this)) return;
-  if (const std::string& host = Use<Endpoints>().timeHost; !host.empty()) API_URL = host + std::string(kPath);
+  const std::string& host = Use<Endpoints>().timeHost;
+  if (host.empty()) return;
+  API_URL = host + std::string(kPath);
+  const double lead = ParseNumber(Preferences::GetString(kServiceLead)).value_or(0);
+  if (std::abs(lead) < kLongestLead) serviceLead_ = lead;
 }
 
 DateTime WorldTimeAPI::Currentdatetime() {
   if (_currentDateTime) return *_currentDateTime + (Uptime() - answeredAt_);
   FetchIfDue();
-  return {Engine::Current().Device().LocalTime()};
+  return DeviceReading();
 }
+
+DateTime WorldTimeAPI::DeviceReading() const { return {Engine::Current().Device().LocalTime() + serviceLead_}; }
 
 void WorldTimeAPI::FetchIfDue() {
   if (API_URL.empty() || fetching_ || Uptime() < nextFetchAt_) return;
@@ -47,11 +58,22 @@ void WorldTimeAPI::ReadAnswer(const HttpAnswer& answer) {
   fetching_ = false;
   answeredAt_ = Uptime();
   _currentDateTime = ReadTimeData(answer.body);
-  if (_currentDateTime) return;
+  if (_currentDateTime) {
+    RememberLead();
+    return;
+  }
   nextFetchAt_ = Uptime() + kSecondsBetweenFailures;
   if (std::exchange(failureLogged_, true)) return;
   Log::Warning("The time service gave no time ({}); the device's clock is used until it does",
                answer.Ok() ? "its answer has no readable datetime" : answer.error);
+}
+
+void WorldTimeAPI::RememberLead() {
+  const double lead = std::round(*_currentDateTime - DateTime{Engine::Current().Device().LocalTime()});
+  rebasedBy = lead - serviceLead_;
+  serviceLead_ = lead;
+  Preferences::SetString(kServiceLead, fmt::format("{:.0f}", lead));
+  if (rebasedBy != 0) onRebase.Emit();
 }
 
 std::optional<DateTime> WorldTimeAPI::ParseDateOnly(std::string_view text) {

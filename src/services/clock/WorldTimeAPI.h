@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/scene/Signal.h"
 #include "services/clock/DateTime.h"
 
 namespace engine {
 struct HttpAnswer;
 }
 
-// The game's clock: the device's local time until the time service has answered, and the service's from then on.
+// The game's clock: with a time service, the service's time. Until the service has answered in this process, that is
+// the device's local time moved by as much as the service was ahead of it at its last answer, so that a start reckons
+// with the clock that the last one wrote its dates from. Without a service, the device's local time.
 class WorldTimeAPI : public Component {
  public:
   static inline Ref<WorldTimeAPI> Instance;
@@ -31,12 +34,20 @@ class WorldTimeAPI : public Component {
   static std::string FormatTimeMMSS(double second, bool isShowMilisecond = false);
   static std::string FormatTimeHHMMSS(double second);
 
+  // When an answer moves the clock, by `rebasedBy` whole seconds: the dates written from the old reading are that far
+  // off. It happens at the first answer ever, and when the device's clock or zone has changed since the last.
+  Signal onRebase;
+  double rebasedBy = 0;
+
  private:
   void FetchIfDue();
   void ReadAnswer(const HttpAnswer& answer);
+  DateTime DeviceReading() const;
+  void RememberLead();
 
   std::string API_URL;                       // empty when there is no time service
   std::optional<DateTime> _currentDateTime;  // what the service said
+  double serviceLead_ = 0;                   // seconds that the service was ahead of the device at its last answer
   double answeredAt_ = 0;                    // uptime
   double nextFetchAt_ = 0;                   // uptime
   bool fetching_ = false;
