@@ -108,7 +108,7 @@ TEST_F(ClockTest, AServiceInAnotherZoneIsTheOneClockOverStarts) {
   server.Serve("/api/ip", {R"({"datetime": "2030-01-06T03:30:00+07:00"})"});
   Launch();
   AwaitScene(1);
-  EXPECT_NEAR(AdsCD::instance->idleTime, restart - quit, 1);
+  EXPECT_NEAR(AdsCD::instance->idleTime, restart - quit, 3);  // dates in whole seconds, stamped once a second
   EXPECT_FALSE(AdsCD::instance->canshowfeedback);
   EXPECT_EQ(Activity().spinCount, 0);
   EXPECT_EQ(Activity().rewardSilver, 0);
