@@ -2,8 +2,10 @@
 
 namespace {
 
+using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -90,18 +92,50 @@ TEST_F(RatingPopup, PostsWhatWasTyped) {
   EXPECT_EQ(server.RequestsFor("/form").at(0).body, "msyim.9411698900=More%20bats%20%26%20%3Cb%3E%C3%A9%3D1");
 }
 
-TEST_F(RatingPopup, ARefusedPostIsAnErrorAndIsNotRepeated) {
+// The player is not asked again: what was typed waits in the data folder, and each start posts it once more.
+TEST_F(RatingPopup, ARefusedPostIsSentAgainAtLaterStartsUntilTheFormTakesIt) {
   server.Serve("/form", {.status = 403});
   ComeHomeAsVictor();
   Press("Question/Refuse");
+  Press("Feedback/Field");
+  driver->Type("Fewer bats");
   Press("Feedback/Accept");
-  std::vector<std::string> errors;
-  Await([&] { return !errors.empty() || !(errors = journal.TakeErrors()).empty(); });
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("403")));
+  const auto awaitErrors = [&] {
+    std::vector<std::string> errors;
+    Await([&] { return !errors.empty() || !(errors = journal.TakeErrors()).empty(); });
+    return errors;
+  };
+  EXPECT_THAT(awaitErrors(), ElementsAre(HasSubstr("403")));
+  EXPECT_FALSE(AsksAtAStartOn("2030-01-05"));
+  EXPECT_THAT(awaitErrors(), ElementsAre(HasSubstr("403")));
   EXPECT_THAT(TakeLog(LogLevel::Info), Not(Contains("Form upload complete!")));
+
+  server.Serve("/form", {});
   EXPECT_FALSE(AsksAtAStartOn("2030-01-06"));
+  AwaitLogOf("Form upload complete!");
+  EXPECT_FALSE(AsksAtAStartOn("2030-01-07"));
+  const auto start = std::chrono::steady_clock::now();
+  Await([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300); });
   EXPECT_THAT(server.RequestsFor("/form"),
-              ElementsAre(testing::Field(&TestServer::Request::body, "msyim.9411698900=")));
+              ElementsAre(FieldsAre("POST", _, "msyim.9411698900=Fewer%20bats"), FieldsAre("POST", _, _),
+                          FieldsAre("POST", _, "msyim.9411698900=Fewer%20bats")));
+}
+
+// Without a form, feedback is kept in a file, once.
+TEST_F(RatingPopup, OfflineFeedbackGoesIntoAFile) {
+  Data::MainData record = Graduate();
+  record.playerActivity.defeatBoss = 1;
+  record.playerActivity.haverating = 0;
+  LaunchHome(record);
+  Press("Question/Refuse");
+  Press("Feedback/Field");
+  driver->Type("Fewer bats");
+  Press("Feedback/Accept");
+  driver->Step(2);
+  EXPECT_EQ(DataFile("feedback.txt"), "Fewer bats\n");
+  EXPECT_FALSE(AsksAtAStartOn("2030-01-06"));
+  driver->Step(2);
+  EXPECT_EQ(DataFile("feedback.txt"), "Fewer bats\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "services/ads/AdsManager.h"
 #include "services/clock/WorldTimeAPI.h"
+#include "services/rating/Rating.h"
 #include "services/remote/FirebaseManager.h"
 
 namespace {
@@ -43,6 +44,7 @@ void AdsCD::OnFirstFrame() {
   BeginDay();
   Record().Save();
   AskForRemoteValues();
+  Rating::PostUndeliveredFeedback();
 }
 
 void AdsCD::OnFrame() {

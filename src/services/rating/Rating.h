@@ -17,6 +17,9 @@ class Rating : public Component {
   void GotoStore() const;  // there is no store page yet: it only takes note of the answer
   void SendRating();
 
+  // Once a start: posts again the feedback that the form has not taken yet.
+  static void PostUndeliveredFeedback();
+
   Options options = Options::close;
   Ref<Object> ratingPanel;
   Ref<Object> dearhunerPanel, thankyouPanel, feedbackPanel;
