@@ -3,6 +3,7 @@
 #include "enemies/ordinary/bat/Bat.h"
 #include "engine/render/Marker.h"
 #include "home/wallet/CurrencyManager.h"
+#include "support/EnemyKinds.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -77,7 +78,24 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::Range<int>(kZombie, kSpectral + 1));
+INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::ValuesIn(EnemyKinds()), testing::PrintToStringParamName());
+
+// A kind that no stage brings is never met, nor photographed; one missing from the guide's table is hard to find.
+TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
+  constexpr int kStages = 7;
+  const std::vector<int> kinds = EnemyKinds();
+  ASSERT_THAT(kinds, testing::IsSupersetOf({kZombie, kSpectral, kAxeGoblin}));
+  std::set<int> brought;
+  for (int stage = 1; stage <= kStages; ++stage) brought.merge(KindsOfStage(stage));
+  EXPECT_THAT(brought, testing::ElementsAreArray(kinds));
+
+  std::string table;  // the rows of the guide's table of kinds: "| forest | 1 zombie, 2 archer goblin |"
+  std::istringstream guide(ReadFile(WICKWARD_DOCS "/enemies.md").value_or(""));
+  for (std::string line; std::getline(guide, line);) {
+    if (line.starts_with("| ")) table += line + "\n";
+  }
+  EXPECT_THAT(NumbersIn(table, std::regex(R"((?:\| |, )(\d+) [a-z])")), testing::ElementsAreArray(kinds));
+}
 
 TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
   auto& slime = Spawn<FireSlime>(kFireSlime);
