@@ -1,4 +1,7 @@
+#include "combat/map/EnemySpawnZone.h"
 #include "combat/pickups/Currency.h"
+#include "combat/shots/Bullet_Enemy.h"
+#include "core/pools/ResourcesManager.h"
 #include "enemies/ordinary/FireSlime.h"
 #include "enemies/ordinary/bat/Bat.h"
 #include "engine/render/Marker.h"
@@ -95,6 +98,41 @@ TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
     if (line.starts_with("| ")) table += line + "\n";
   }
   EXPECT_THAT(NumbersIn(table, std::regex(R"((?:\| |, )(\d+) [a-z])")), testing::ElementsAreArray(kinds));
+}
+
+// What a spawn group adds to its kind's record reaches every enemy that it places, and the blows that they strike.
+TEST_F(OrdinaryEnemyTest, ASpawnGroupsBonusesReachEachOfItsEnemies) {
+  const EnemySpawn group{.ID = kZombie, .Number = 2, .Bonus_HP = 50, .Bonus_Attack = 7, .PercentSpeed = 200};
+  float across = -1;
+  group.Place([&] { return field + Vec3(across += 2, 0, 6); });
+  driver->Step();
+  const EnemyStat& stat = *ResourcesManager::Instance->Load<EnemyStat>("Prefabs/EnemiesStat/Enemy1");
+  ASSERT_EQ(Stage().enemies.size(), 2U);
+  for (const Ref<Enemy>& enemy : Stage().enemies) {
+    EXPECT_EQ(enemy->maxHp, stat.Hp + 50);
+    EXPECT_EQ(enemy->currentHp, enemy->maxHp);
+    EXPECT_EQ(enemy->attack, stat.AttackDamage + 7);
+    EXPECT_GE(enemy->speed, 2 * stat.MinSpeed);
+    EXPECT_LT(enemy->speed, 2 * stat.MaxSpeed);
+  }
+  ASSERT_TRUE(Await([] { return HealthLost() > 0; }));
+  EXPECT_EQ(HealthLost(), stat.AttackDamage + 7);
+}
+
+// A shot hurts the hunter once and ends on him, rather than flying on through him to whatever stands behind.
+TEST_F(OrdinaryEnemyTest, EnemyFireEndsOnTheHunter) {
+  for (const std::string shot : {"ArcherGoblin_Arrow", "FireSlime_FireBall", "Golem_Attack", "Golem_FireBall",
+                                 "KingSlime_FireBall", "Vampire_Attack2", "Vampire_Attack3_End"}) {
+    SCOPED_TRACE(shot);
+    const float before = HealthLost();
+    const std::string path = "Prefabs/Bullets/" + shot;
+    const Object& fired = Volley{path, field + Vec3(0, 1, 4), -kForward, 10, 5}.Fire().Owner();
+    ASSERT_TRUE(driver->PlayUntil([&] { return HealthLost() > before; }, 1));
+    driver->Step();
+    EXPECT_FALSE(fired.IsActive());
+    EXPECT_EQ(HealthLost(), before + 5);
+    driver->Play(1);  // for the hunter's safety after a hit to pass
+  }
 }
 
 TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
