@@ -68,7 +68,7 @@ void UIManager::ShowUIElement(const std::string& elementName) {
   dim->alpha = 0;
   tween::Member(this, dim, &CanvasGroup::alpha, 1, kFadeSeconds);
   AudioManager::instance->PlayUISound("Open");
-  PopIn(element->Child(1), kPanelGrowSeconds);
+  PopIn(element->Child(1), kPanelGrowSeconds).Then([elementName] { Log::Debug("{} is shown", elementName); });
   if (elementName == "BountyBoard") Analytics::Send("Bounty_Open");
 }
 
