@@ -133,6 +133,7 @@ TEST_F(Window, TakesClicksAndTypingAtAnySizeAndLosesNothingWhenHiddenOrClosed) {
   const std::string sound = Rehearse("Canvas/Setting//Sound/Switch");
 
   Open(record);
+  AwaitIn("log", "Rating is shown");
   Do(refuse, "Popup_Rating_Click_No");
   Do(field, "Typing into");
   Do("windowfocus key w a s d x BackSpace " + accept, "wasd", "feedback.txt");
