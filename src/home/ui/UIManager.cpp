@@ -50,12 +50,7 @@ void UIManager::OnCreate() {
   toastRest_ = popupWarning->AnchoredPosition();  // now, since a manager may toast before our first frame
 }
 
-void UIManager::OnFirstFrame() {
-  if (Object* button = FindElement("SettingBttn")) {
-    button->Get<Button>()->onClick.Add(this, [this] { ShowUIElement("Setting"); });
-  }
-  UpdateCurrenciesText();
-}
+void UIManager::OnFirstFrame() { UpdateCurrenciesText(); }
 
 // --- Panels ---
 
