@@ -121,11 +121,16 @@ TEST_F(OrdinaryEnemyTest, ASpawnGroupsBonusesReachEachOfItsEnemies) {
 
 // A shot hurts the hunter once and ends on him, rather than flying on through him to whatever stands behind.
 TEST_F(OrdinaryEnemyTest, EnemyFireEndsOnTheHunter) {
-  for (const std::string shot : {"ArcherGoblin_Arrow", "FireSlime_FireBall", "Golem_Attack", "Golem_FireBall",
-                                 "KingSlime_FireBall", "Vampire_Attack2", "Vampire_Attack3_End"}) {
-    SCOPED_TRACE(shot);
+  std::vector<std::string> shots;  // every template of a shot that flies straight, whoever fires it
+  for (const auto& file : std::filesystem::directory_iterator(ProgramFolder() / "assets/Prefabs/Bullets")) {
+    const std::string path = "Prefabs/Bullets/" + file.path().stem().string();
+    if (!file.path().stem().string().starts_with("_") && LoadAsset<Template>(path)->Build()->Get<Bullet_Enemy_Normal>())
+      shots.push_back(path);
+  }
+  ASSERT_THAT(shots, testing::Contains("Prefabs/Bullets/ArcherGoblin_Arrow"));
+  for (const std::string& path : shots) {
+    SCOPED_TRACE(path);
     const float before = HealthLost();
-    const std::string path = "Prefabs/Bullets/" + shot;
     const Object& fired = Volley{path, field + Vec3(0, 1, 4), -kForward, 10, 5}.Fire().Owner();
     ASSERT_TRUE(driver->PlayUntil([&] { return HealthLost() > before; }, 1));
     driver->Step();
