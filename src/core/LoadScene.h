@@ -11,7 +11,7 @@ class LoadScene : public Component {
   void OnFirstFrame() override;
 
   Ref<Image> loadingbar;
-  float time = 2;  // seconds
+  float time = 0;  // seconds
   Ref<Text> percentage;
 
  private:

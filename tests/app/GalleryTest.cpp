@@ -4,6 +4,7 @@
 #include "combat/shots/Bullet_Enemy.h"
 #include "enemies/Dodger.h"
 #include "home/player/Player.h"
+#include "support/EnemyKinds.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -140,13 +141,12 @@ using EnemyGallery = Gallery;
 
 // Each stage's two new kinds on their own ground: coming, striking and dying.
 TEST_P(EnemyGallery, TheKindsThatAStageBrings) {
-  const std::vector<int> kKinds[] = {{1, 2}, {5, 6}, {3, 4}, {7, 8, 18}, {9, 10}, {11, 12}, {13, 14}};
   Enter(GetParam());
   RemoveEnemies();
   HoldFire();
   Hunter().Owner().SetPosition(Stage().currentMap->enemySpawnZones.front()->Position() * Vec3(1, 0, 1));
   Linger(1.5f);
-  for (const int kind : kKinds[GetParam() - 1]) {
+  for (const int kind : KindsNewInStage(GetParam())) {
     Enemy& enemy = Summon(kind, {3.5f, 0, 2.5f});
     if (enemy.enemyType == EnemyType::Responsive) enemy.Hit(1, /*crit=*/false);
     Linger(0.3f);

@@ -47,8 +47,9 @@ class Window : public GameTest {
   std::string PathOf(const std::string& name) const { return (folder.Path() / name).string(); }
   static std::string Program() { return (ProgramFolder() / "wickward").string(); }
 
-  void AwaitIn(const std::string& file, const std::string& text) const {
-    for (int tries = 0; Contents(file).find(text) == std::string::npos; ++tries) {
+  // Until the file holds the text, past that many bytes. A busy machine is given two minutes.
+  void AwaitIn(const std::string& file, const std::string& text, std::size_t from = 0) const {
+    for (int tries = 0; Contents(file).find(text, from) == std::string::npos; ++tries) {
       if (tries == 1200) throw std::runtime_error(fmt::format("{} never came to hold {}", file, text));
       std::this_thread::sleep_for(100ms);
     }
@@ -71,13 +72,18 @@ class Window : public GameTest {
     game.emplace(fmt::format("env ASAN_OPTIONS=detect_leaks=0 {} {} --data {} --verbose 2>{}", Display(), Program(),
                              PathOf(""), PathOf("log")));
     AwaitIn("log", "Load Currency Data");
-    Do("windowmove 0 0");
+    Send("windowmove 0 0");
   }
 
-  // Gives the game time to answer, also on a busy machine.
-  void Do(const std::string& actions) const {
+  void Send(const std::string& actions) const {
     EXPECT_EQ(Process(fmt::format("env {} xdotool search --name Wickward {}", Display(), actions)).Wait(), 0);
-    std::this_thread::sleep_for(1500ms);
+  }
+
+  // Sends that, and waits for what it must bring about: a line of the game's log, which is verbose, or a file's text.
+  void Do(const std::string& actions, const std::string& outcome, const std::string& file = "log") const {
+    const std::size_t logged = file == "log" ? Contents(file).size() : 0;
+    Send(actions);
+    AwaitIn(file, outcome, logged);
   }
 
   // Taps the widget in the driver, and returns the actions that do so in a window of the driver's size.
@@ -118,24 +124,28 @@ TEST_F(Window, TakesClicksAndTypingAtAnySizeAndLosesNothingWhenHiddenOrClosed) {
   StoreForAVeteran(record);
   Launch();
   AwaitScene(1);
-  const std::array rating{Rehearse("Canvas/Rating//Question/Refuse"), Rehearse("Canvas/Rating//Feedback/Field"),
-                          std::string("windowfocus key w a s d x BackSpace"),
-                          Rehearse("Canvas/Rating//Feedback/Accept")};
+  const std::string refuse = Rehearse("Canvas/Rating//Question/Refuse");
+  const std::string field = Rehearse("Canvas/Rating//Feedback/Field");
+  const std::string accept = Rehearse("Canvas/Rating//Feedback/Accept");
   driver->Device().Resize({900, 700});
   const std::string settings = Rehearse("//SettingBttn");
   const std::string music = Rehearse("Canvas/Setting//Music/Switch");
   const std::string sound = Rehearse("Canvas/Setting//Sound/Switch");
 
   Open(record);
-  for (const std::string& actions : rating) Do(actions);
-  AwaitIn("feedback.txt", "wasd");
+  AwaitIn("log", "Rating is shown");
+  Do(refuse, "Popup_Rating_Click_No");
+  Do(field, "Typing into");
+  Do("windowfocus key w a s d x BackSpace " + accept, "wasd", "feedback.txt");
   EXPECT_THAT(Contents("feedback.txt"), testing::Not(HasSubstr("wasdx")));
 
-  for (const std::string& actions : {std::string("windowsize 900 700"), settings, music}) Do(actions);
-  Do("windowunmap");
-  AwaitIn("preferences.json", "\"Music\":1");
-  Do("windowmap");
-  Do(sound);
+  Do("windowsize 900 700", "The screen is 900 x 700 pixels");
+  Do(settings, "Setting is shown");
+  Do(music, "Music/Switch");
+  Do("windowunmap", "Paused");
+  EXPECT_THAT(Contents("preferences.json"), HasSubstr("\"Music\":1")) << "a pause waits for the store";
+  Do("windowmap", "Going on");
+  Do(sound, "Sound/Switch");
   EXPECT_EQ(game->Close(), 0);
   EXPECT_THAT(Contents("preferences.json"), HasSubstr("\"Sound\":1"));
 }
@@ -147,8 +157,7 @@ TEST_F(Window, TheMouseAndTheKeysBothPushTheStick) {
   for (const char* push : {"mousemove --window %1 200 600 mousedown 1 mousemove --window %1 280 680",
                            "mouseup 1 windowfocus keydown s+Right"}) {
     Open(record);
-    Do(push);
-    AwaitIn("analytics.jsonl", "Tutorial11_End");
+    Do(push, "Tutorial11_End", "analytics.jsonl");
     game.reset();
   }
 }

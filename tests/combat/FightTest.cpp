@@ -230,6 +230,7 @@ TEST_F(Fight, AChestOpensOnceAsItIsOrDoubled) {
   EXPECT_EQ(essencesAfter(*popup.btnRewardGem, 1), 0);
   EXPECT_EQ(essencesAfter(*popup.btnRewardAds, 1), 2 * contents);
   EXPECT_EQ(Activity().rewardChest, 2);
+  EXPECT_EQ(popup.txtReward->text, "2/3");
   EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"ChestOpen_1", "ChestOpenGem_1", "ChestOpenAds_1"}));
 }
 

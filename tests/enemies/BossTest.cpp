@@ -4,11 +4,13 @@
 #include "Dodger.h"
 #include "combat/pickups/Currency.h"
 #include "core/Observer.h"
+#include "enemies/bosses/golem_boss/GolemBossStates.h"
 #include "enemies/bosses/king_slime/KingSlime.h"
 #include "enemies/bosses/vampire/Vampire.h"
 #include "enemies/bosses/zombie_chieftain/ZombieChieftain.h"
 #include "enemies/bosses/zombie_king/ZombieKing.h"
 #include "engine/net/Zip.h"
+#include "engine/render/Marker.h"
 #include "services/catalogue/AssetBundleLoading.h"
 #include "support/StageTest.h"
 
@@ -203,6 +205,25 @@ TEST_F(ArenaTest, TheKingSlimeKeepsToOneSeriesAndGetsHisColliderBack) {
   TheBoss().Hit(kPlentyOfHealth, false);
   driver->Play(4);
   EXPECT_NEAR(crown->Position().y, 0.5, 1);
+}
+
+TEST_F(ArenaTest, TheGolemsFistLandsJustAsItsMarkIsFull) {
+  Confront("GolemBoss");
+  HoldFire();
+  AwaitState("Attack1");
+  for (int slam = 0; slam < 3; ++slam) {
+    const auto mark = [] {
+      const auto marks = World::Current().Root().GetAllBelow<GolemBoss_Indicator>();
+      return marks.empty() ? nullptr : marks.front()->Owner().Get<engine::Marker>();
+    };
+    ASSERT_TRUE(driver->PlayUntil([&] { return mark() != nullptr; }, 5));
+    float fill = 0;
+    while (const engine::Marker* shown = mark()) {
+      fill = shown->_FillAmount;
+      driver->Step();
+    }
+    EXPECT_GT(fill, 0.95f) << "the fist came down when the mark had filled to " << fill;
+  }
 }
 
 TEST_F(ArenaTest, MinionsAreWholeWhenRaisedAgainAndGoWhenTheStageIsLost) {

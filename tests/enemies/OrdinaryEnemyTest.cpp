@@ -1,8 +1,12 @@
+#include "combat/map/EnemySpawnZone.h"
 #include "combat/pickups/Currency.h"
+#include "combat/shots/Bullet_Enemy.h"
+#include "core/pools/ResourcesManager.h"
 #include "enemies/ordinary/FireSlime.h"
 #include "enemies/ordinary/bat/Bat.h"
 #include "engine/render/Marker.h"
 #include "home/wallet/CurrencyManager.h"
+#include "support/EnemyKinds.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -77,7 +81,64 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::Range<int>(kZombie, kSpectral + 1));
+INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::ValuesIn(EnemyKinds()), testing::PrintToStringParamName());
+
+// A kind that no stage brings is never met, nor photographed; one missing from the guide's table is hard to find.
+TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
+  constexpr int kStages = 7;
+  const std::vector<int> kinds = EnemyKinds();
+  ASSERT_THAT(kinds, testing::IsSupersetOf({kZombie, kSpectral, kAxeGoblin}));
+  std::set<int> brought;
+  for (int stage = 1; stage <= kStages; ++stage) brought.merge(KindsOfStage(stage));
+  EXPECT_THAT(brought, testing::ElementsAreArray(kinds));
+
+  std::string table;  // the rows of the guide's table of kinds: "| forest | 1 zombie, 2 archer goblin |"
+  std::istringstream guide(ReadFile(WICKWARD_DOCS "/enemies.md").value_or(""));
+  for (std::string line; std::getline(guide, line);) {
+    if (line.starts_with("| ")) table += line + "\n";
+  }
+  EXPECT_THAT(NumbersIn(table, std::regex(R"((?:\| |, )(\d+) [a-z])")), testing::ElementsAreArray(kinds));
+}
+
+// What a spawn group adds to its kind's record reaches every enemy that it places, and the blows that they strike.
+TEST_F(OrdinaryEnemyTest, ASpawnGroupsBonusesReachEachOfItsEnemies) {
+  const EnemySpawn group{.ID = kZombie, .Number = 2, .Bonus_HP = 50, .Bonus_Attack = 7, .PercentSpeed = 200};
+  float across = -1;
+  group.Place([&] { return field + Vec3(across += 2, 0, 6); });
+  driver->Step();
+  const EnemyStat& stat = *ResourcesManager::Instance->Load<EnemyStat>("Prefabs/EnemiesStat/Enemy1");
+  ASSERT_EQ(Stage().enemies.size(), 2U);
+  for (const Ref<Enemy>& enemy : Stage().enemies) {
+    EXPECT_EQ(enemy->maxHp, stat.Hp + 50);
+    EXPECT_EQ(enemy->currentHp, enemy->maxHp);
+    EXPECT_EQ(enemy->attack, stat.AttackDamage + 7);
+    EXPECT_GE(enemy->speed, 2 * stat.MinSpeed);
+    EXPECT_LT(enemy->speed, 2 * stat.MaxSpeed);
+  }
+  ASSERT_TRUE(Await([] { return HealthLost() > 0; }));
+  EXPECT_EQ(HealthLost(), stat.AttackDamage + 7);
+}
+
+// A shot hurts the hunter once and ends on him, rather than flying on through him to whatever stands behind.
+TEST_F(OrdinaryEnemyTest, EnemyFireEndsOnTheHunter) {
+  std::vector<std::string> shots;  // every template of a shot that flies straight, whoever fires it
+  for (const auto& file : std::filesystem::directory_iterator(ProgramFolder() / "assets/Prefabs/Bullets")) {
+    const std::string path = "Prefabs/Bullets/" + file.path().stem().string();
+    if (!file.path().stem().string().starts_with("_") && LoadAsset<Template>(path)->Build()->Get<Bullet_Enemy_Normal>())
+      shots.push_back(path);
+  }
+  ASSERT_THAT(shots, testing::Contains("Prefabs/Bullets/ArcherGoblin_Arrow"));
+  for (const std::string& path : shots) {
+    SCOPED_TRACE(path);
+    const float before = HealthLost();
+    const Object& fired = Volley{path, field + Vec3(0, 1, 4), -kForward, 10, 5}.Fire().Owner();
+    ASSERT_TRUE(driver->PlayUntil([&] { return HealthLost() > before; }, 1));
+    driver->Step();
+    EXPECT_FALSE(fired.IsActive());
+    EXPECT_EQ(HealthLost(), before + 5);
+    driver->Play(1);  // for the hunter's safety after a hit to pass
+  }
+}
 
 TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
   auto& slime = Spawn<FireSlime>(kFireSlime);

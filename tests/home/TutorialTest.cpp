@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/stats/StatManager.h"
 #include "home/tutorial/PrologueChest.h"
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
@@ -198,11 +199,13 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_TRUE(Walker().hasAxe && lamp());
   EXPECT_FALSE(IsShown("Player/Light"));
 
+  StatManager::instance->playerStat->stats[PlayerStat::kLight].baseStat =
+      25;                                                                   // the lamp promises the first run's light
   Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());  // there before it is asked for
   EXPECT_TRUE(driver->PlayUntil([] { return IsShown("Lessons/Earned/LightTime"); }, 6));
   driver->Play(2.5f);
   Photograph("lamp-lit");
-  EXPECT_EQ(Tutorials::instance->lightTime_Text->text, "20s");
+  EXPECT_EQ(Tutorials::instance->lightTime_Text->text, "25s");
   EXPECT_FALSE(Walker().canMove);
   FollowThrough(kLamp);
   EXPECT_TRUE(IsShown("Player/Light"));

@@ -28,7 +28,7 @@ class ChestZone : public WaitingZone {
 
   std::vector<ItemInChest> items;
   Ref<Object> UI;           // its icon on the stage's progress bar
-  float timeOpenChest = 1;  // seconds
+  float timeOpenChest = 0;  // seconds
   Ref<ClipPlayer> animOpen;
   std::vector<Ref<Model>> meshRenderer;
   bool x2 = false;  // the contents drop twice

@@ -12,7 +12,7 @@ class DoorSystem : public WaitingZone {
   static void Describe(Schema<DoorSystem>& schema) { FIELDS(schema, timeOpenDoor, lstWall); }
   void OnFirstFrame() override;
 
-  float timeOpenDoor = 1;  // seconds
+  float timeOpenDoor = 0;  // seconds
   std::vector<Ref<DoorSystem_Wall>> lstWall;
 
  private:

@@ -53,7 +53,7 @@ class PlayerCombat : public Player {
   Ref<OpenChest> ChestBar;
   Ref<Object> ChestPos;
   Ref<Object> BoosterAura;
-  float timeBetween2Hit = 0.5f;  // seconds for which a hit makes him safe
+  float timeBetween2Hit = 0;  // seconds for which a hit makes him safe
   float currentTimeBetween2Hit = 0;
   float currentTimeAttack = 0;  // seconds since the last shot
   float maxHp = 0;

@@ -4,6 +4,7 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "core/Observer.h"
 #include "home/wallet/CurrencyManager.h"
+#include "services/ads/AdsCD.h"
 #include "services/ads/AdsManager.h"
 #include "services/clock/WorldTimeAPI.h"
 #include "services/remote/Analytics.h"
@@ -46,7 +47,9 @@ void CS_PopupRewardChest::Open() {
   ShowAllowance();
 }
 
-void CS_PopupRewardChest::ShowAllowance() { txtReward->text = fmt::format("{}/3", Activity().rewardChest); }
+void CS_PopupRewardChest::ShowAllowance() {
+  txtReward->text = fmt::format("{}/{}", Activity().rewardChest, AdsCD::kDailyRewards);
+}
 
 void CS_PopupRewardChest::OnFrame() {
   if (Activity().finishPrologue != 1 || !countDownBox->IsRunning()) return;

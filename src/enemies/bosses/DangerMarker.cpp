@@ -1,6 +1,7 @@
 #include "enemies/bosses/DangerMarker.h"
 
 #include "core/pools/ObjectPooling.h"
+#include "engine/animation/ClipPlayer.h"
 #include "home/player/Player.h"
 
 namespace {
@@ -26,5 +27,7 @@ void StrikeMarker::OnContactExit(Collider& other) {
 StrikeMarker& StrikeMarker::Show(std::string_view path, const Vec3& position) {
   return *Ref(ObjectPooling::Show(path, position).Get<StrikeMarker>());
 }
+
+float StrikeMarker::Seconds() const { return Owner().Get<ClipPlayer>()->clip->length; }
 
 void ShowGroundImpact(const Vec3& position) { ObjectPooling::Show("Prefabs/VFX/Ground Impact", position); }

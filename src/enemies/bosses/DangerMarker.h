@@ -19,6 +19,9 @@ class StrikeMarker : public Component {
   // One of that template, placed and active.
   static StrikeMarker& Show(std::string_view path, const Vec3& position);
 
+  // How long the mark takes to fill, which is how long the blow takes to land. Its template says.
+  float Seconds() const;
+
   bool isPlayerIn = false;
 };
 

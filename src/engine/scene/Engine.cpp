@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/content/Assets.h"
@@ -82,6 +83,7 @@ void Engine::ReadEvents() {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
+  Log::Debug("{}", paused ? "Paused" : "Going on");
   world_->AnnouncePause(paused);
   for (const Installed& installed : systems_) installed.system->OnApplicationPause(paused);
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Exposure.h"
@@ -77,6 +78,7 @@ void Ui::Run(Phase phase) {
 void Ui::FitScreen() {
   const IVec2 pixels = Engine::Current().Device().ScreenSize();
   const bool resized = std::exchange(screenPixels_, pixels) != pixels;
+  if (resized) Log::Debug("The screen is {} x {} pixels", pixels.x, pixels.y);
   canvases.ForEach([resized](Canvas& canvas) {
     if (resized) canvas.FitScreen();
   });
@@ -127,7 +129,10 @@ void Ui::PointerMove() {
 }
 
 void Ui::EndPress(bool tapped) {
-  if (Control* control = std::exchange(pressed_, nullptr)) control->Guarded([&] { control->Release(tapped); });
+  Control* control = std::exchange(pressed_, nullptr);
+  if (!control) return;
+  if (tapped) Log::Debug("Tapped {}", control->Owner().Path());
+  control->Guarded([&] { control->Release(tapped); });
 }
 
 void Ui::Wheel(float notches) {
@@ -145,7 +150,9 @@ void Ui::Type(const PlatformEvent& event) {
 void Ui::Focus(InputField* field) {
   focused_ = field;
   const bool typing = field != nullptr;
-  if (std::exchange(typing_, typing) != typing) Engine::Current().Device().SetTextInput(typing);
+  if (std::exchange(typing_, typing) == typing) return;
+  Engine::Current().Device().SetTextInput(typing);
+  if (typing) Log::Debug("Typing into {}", field->Owner().Path());
 }
 
 Control* Ui::ControlAt(Vec2 point) {

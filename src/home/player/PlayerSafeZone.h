@@ -17,7 +17,7 @@ class PlayerSafeZone : public Player {
   void StopMoving(bool state);
   void SoundStepFX();
 
-  float range = 1;  // of the sphere within which he can chop
+  float range = 0;  // of the sphere within which he can chop
   LayerMask Env;
   Ref<Object> interactPostion;
   bool inZone = false;

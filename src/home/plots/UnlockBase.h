@@ -25,7 +25,7 @@ class UnlockBase : public UnlockZone {
   Ref<Text> requireText;       // optional
   int require = 0;             // silver still to pay
   int maxrequire = 0;
-  float time = 100;  // silver a second
+  float time = 0;  // silver a second
   Asset<Template> silverObject;
   float timeSinceSpawn = 0;  // seconds since the last coin
 

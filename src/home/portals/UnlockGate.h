@@ -18,7 +18,7 @@ class UnlockGate : public UnlockZone {
   void ShowCrossingOpen();
 
   Ref<Object> gate;  // carries the Gate
-  float time = 1;    // seconds to fill, from wherever the fill stands
+  float time = 0;    // seconds to fill, from wherever the fill stands
 
   // The crossing: its arch, what bars it, and what appears once that has sunk.
   Ref<Object> finalGate;

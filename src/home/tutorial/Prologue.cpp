@@ -2,6 +2,7 @@
 
 #include "core/sound/AudioManager.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/stats/StatManager.h"
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
 #include "home/ui/Amounts.h"
@@ -19,11 +20,13 @@ constexpr float kFlourishDegrees = 540;
 constexpr float kFlourishSeconds = 1;
 constexpr float kTurnSeconds = 4;
 
-constexpr float kFirstLight = 20;  // seconds that the lamp will burn
 constexpr float kCountSeconds = 1;
 constexpr float kAdmireSeconds = 2;
 
 PlayerSafeZone& Walker() { return GameplayManager::instance->Walker(); }
+
+// Seconds that the lamp will burn on the first run: the light stat at level 0.
+float FirstLight() { return StatManager::instance->playerStat->stats.at(PlayerStat::kLight).ValueAt(0); }
 
 }  // namespace
 
@@ -102,7 +105,7 @@ Routine Tutorials::PlayLampSequence() {
   KindleCarriedLamp(true);
   lampZone->SetActive(false);
   AudioManager::instance->PlayUISound("LevelUp");
-  tween::Number(this, 0, kFirstLight, kCountSeconds,
+  tween::Number(this, 0, FirstLight(), kCountSeconds,
                 [this](float seconds) { lightTime_Text->text = FormatWhole(seconds) + "s"; });
   co_await Seconds(kCountSeconds);
 

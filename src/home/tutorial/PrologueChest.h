@@ -15,7 +15,7 @@ class PrologueChest : public Zone, public IExit {
   void Exit() override { unlockId.Cancel(); }
 
   int chestid = 0;
-  int time = 7;        // a fill takes a seventh of this, in whole seconds
+  int time = 0;        // a fill takes a seventh of this, in whole seconds
   float progress = 0;  // 0..1
   bool isComplete = false;
   Asset<Template> earnObject;

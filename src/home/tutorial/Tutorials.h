@@ -45,7 +45,7 @@ class Tutorials : public Component {
   void UnlockCheck();
   void ShowLightUp();
 
-  int maxTask = 11;
+  int maxTask = 0;
   Ref<TutorialGuide> guide;
 
   // What the script brings into the world.

@@ -50,12 +50,7 @@ void UIManager::OnCreate() {
   toastRest_ = popupWarning->AnchoredPosition();  // now, since a manager may toast before our first frame
 }
 
-void UIManager::OnFirstFrame() {
-  if (Object* button = FindElement("SettingBttn")) {
-    button->Get<Button>()->onClick.Add(this, [this] { ShowUIElement("Setting"); });
-  }
-  UpdateCurrenciesText();
-}
+void UIManager::OnFirstFrame() { UpdateCurrenciesText(); }
 
 // --- Panels ---
 
@@ -68,7 +63,7 @@ void UIManager::ShowUIElement(const std::string& elementName) {
   dim->alpha = 0;
   tween::Member(this, dim, &CanvasGroup::alpha, 1, kFadeSeconds);
   AudioManager::instance->PlayUISound("Open");
-  PopIn(element->Child(1), kPanelGrowSeconds);
+  PopIn(element->Child(1), kPanelGrowSeconds).Then([elementName] { Log::Debug("{} is shown", elementName); });
   if (elementName == "BountyBoard") Analytics::Send("Bounty_Open");
 }
 

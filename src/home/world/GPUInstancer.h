@@ -9,7 +9,7 @@ class GPUInstancer : public Instances {
   static void Describe(Schema<GPUInstancer>& schema) { FIELDS(schema, range, count, seed); }
   void OnFirstFrame() override;
 
-  int range = 10;  // half the side of the square
+  int range = 0;  // half the side of the square
   int count = 0;
   int seed = 1;
 };

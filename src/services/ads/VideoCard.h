@@ -11,7 +11,7 @@ class Text;
 // closing it sooner forfeits the reward. It earns nothing, so its impressions have no revenue.
 class VideoCard : public AdProvider {
  public:
-  float seconds = 5;
+  float seconds = 0;
   Ref<Object> card;
   Ref<Text> countdown;
   Ref<Image> progress;

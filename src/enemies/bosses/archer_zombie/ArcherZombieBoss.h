@@ -28,7 +28,7 @@ class ArcherZombieBoss : public StateDrivenBoss {
 
   Ref<Object> firePoint;  // its forward axis aims the sky shot
   Ref<Object> arrowAttack1, arrowAttack2, chargingVFX;
-  float numberProjectile = 1;         // arrows in a fan
+  float numberProjectile = 0;         // arrows in a fan
   float angleProjectile = 0;          // degrees between them
   float speedProjectile = 0;          // units a second
   float numberFire = 0;               // fans in a volley

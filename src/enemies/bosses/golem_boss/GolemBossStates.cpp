@@ -12,7 +12,6 @@ constexpr float kLandedHeight = 3.5f;
 constexpr float kParkedHeight = 40;
 
 constexpr float kTrackingShare = 0.1f;  // of the way, a frame
-constexpr float kSlamSeconds = 0.5f;
 constexpr float kMarkerHeight = 0.5f;
 
 constexpr int kDegreesBetweenSalvos = 9;
@@ -87,7 +86,10 @@ void GolemBoss_Attack1::Slam() {
   const float ground = Player::instance->Position().y;
   currentIndicator = &StrikeMarker::Show("Prefabs/Bullets/GolemBoss_Attack1_Indicator",
                                          Flat(hand.Position()) + kUp * (ground + kMarkerHeight));
-  slam = tween::MoveY(&owner, hand, ground + kLandedHeight, kSlamSeconds).With(Ease::InQuad).Then([this] { Land(); });
+  slam =
+      tween::MoveY(&owner, hand, ground + kLandedHeight, currentIndicator->Seconds()).With(Ease::InQuad).Then([this] {
+        Land();
+      });
 }
 
 void GolemBoss_Attack1::Land() {

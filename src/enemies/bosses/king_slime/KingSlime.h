@@ -22,7 +22,7 @@ class KingSlime : public Boss {
 
   Ref<Object> firePoint;
   Ref<Object> Crown;
-  float numberProjectile = 1;  // fire balls in a fan
+  float numberProjectile = 0;  // fire balls in a fan
   float angleProjectile = 0;   // degrees between them
   float speedProjectile = 0;   // units a second
   float numberFire = 0;        // fans in a series
