@@ -147,10 +147,16 @@ TEST_F(TutorialTest, TheScriptGoesOnWhereverHeQuits) {
 TEST_F(TutorialTest, TheFirstStepEndsWhenItsHintHasFadedAway) {
   LaunchHome(At(kMove));
   ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->canHide; }, 3));
+  EXPECT_TRUE(IsShown("Hints/DragToMove/Stick"));
   driver->Stick({0, -1});
   driver->Step();
+  Photograph("move-hint-and-stick");
+  EXPECT_TRUE(IsShown("Canvas/Joystick/Ring"));
+  EXPECT_FALSE(IsShown("Hints/DragToMove/Stick")) << "one stick at a time";
   driver->Stick({0, 0});
   EXPECT_FALSE(Tutorials::instance->canHide);
+  driver->Step();
+  EXPECT_FALSE(IsShown("Canvas/Joystick/Ring") || IsShown("Hints/DragToMove/Stick")) << "he knows it now";
 
   driver->Play(2.9f);  // two seconds of walking, then a fade of one
   EXPECT_FALSE(IsDone(kMove));
