@@ -214,6 +214,20 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_TRUE(IsShown("Player/Light"));
 }
 
+TEST_F(TutorialTest, TheEarnedAxeTurnsWithoutEverShowingItsEdge) {
+  LaunchHome(At(kChests));
+  driver->Walk("//AxeChest");
+  ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->closeButton->IsActive(); }, 6));
+  const Object& blade = Driver::At("PropsStand/Tilt/Axe/Pose/Model");
+  const Vec3 sight = Driver::At("PropsCamera").Forward();
+  float leastFacing = 1;
+  for (int frame = 0; frame < 4 * 60; ++frame) {  // a whole turn
+    driver->Step();
+    leastFacing = std::min(leastFacing, std::abs(glm::dot(blade.Rotation() * kRight, sight)));  // the face's normal
+  }
+  EXPECT_GT(leastFacing, 0.6f) << "its face turns more than 53 degrees from the camera";
+}
+
 TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   LaunchHome(At(kFirstRun));
   ComeBackEmptyHanded();
