@@ -4,6 +4,8 @@
 #include "combat/shots/Bullet_Enemy.h"
 #include "enemies/Dodger.h"
 #include "home/player/Player.h"
+#include "home/tutorial/Tutorials.h"
+#include "home/weapons/UpgradeWeapon.h"
 #include "support/EnemyKinds.h"
 #include "support/StageTest.h"
 
@@ -183,5 +185,39 @@ TEST_P(WeaponGallery, WithAShotInTheAir) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, WeaponGallery, testing::Range(0, 6));
+
+// Each thing that is shown turning, at the end of its flourish and then at each quarter of its turn.
+using EarnedItemGallery = Gallery;
+
+TEST_P(EarnedItemGallery, AtEachQuarterOfItsTurn) {
+  LaunchHome();
+  Tutorials::instance->ShowProlougeProps(GetParam());
+  driver->Play(1.25f);  // fading in, then the flourish
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    Photograph(fmt::format("earned-{}-turn-{}", GetParam(), quarter));
+    driver->Play(1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EarnedItemGallery, testing::Values(0, 1));
+
+using ViewerGallery = Gallery;
+
+TEST_P(ViewerGallery, AtEachQuarterOfItsTurn) {
+  Data::MainData record = Veteran();
+  record.weapons.assign(6, {.isUnlock = true});
+  record.playerActivity.currentWeapon = GetParam();
+  LaunchHome(record);
+  UpgradeWeapon& area = *Make("UpgradeWeapon:").Get<UpgradeWeapon>();
+  area.weaponsViewCamera = &Driver::At("WeaponsViewCamera");
+  area.Trigger();
+  driver->Play(0.7f);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    Photograph(fmt::format("viewer-{}-turn-{}", GetParam(), quarter));
+    driver->Play(2.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ViewerGallery, testing::Range(0, 6));
 
 }  // namespace

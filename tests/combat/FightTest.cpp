@@ -60,6 +60,17 @@ TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   EXPECT_FALSE(title.IsRunning());
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCamera);
 
+  // The drawn stick of the prompt makes way for the real one.
+  const auto shown = [](std::string_view path) { return Driver::At(path).IsActive(); };
+  driver->Play(0.5f);
+  EXPECT_TRUE(shown("Canvas/Prompt/Stick") && shown("Canvas/Prompt/Hand"));
+  driver->Stick({0, 1});
+  driver->Step();
+  Photograph("stage-prompt-and-stick");
+  EXPECT_TRUE(shown("Canvas/Joystick/Ring"));
+  EXPECT_FALSE(shown("Canvas/Prompt/Stick") || shown("Canvas/Prompt/Hand"));
+  driver->Stick({0, 0});
+
   Hunter().BackToHome();
   AwaitScene(1);
   driver->Stage(1);

@@ -137,6 +137,27 @@ TEST_F(WeaponScreen, ALockedWeaponIsPreviewedAndThenBoughtWithAReveal) {
   EXPECT_FALSE(IsShown("Canvas/WeaponReveal"));
 }
 
+TEST_F(WeaponScreen, EachPairShowsAPistolSideOnThroughoutItsTurn) {
+  Data::MainData record = Holding(0);
+  record.weapons = {{true, 0}, {true, 0}, {true, 0}, {true, 0}};
+  LaunchHome(record);
+  Open();
+  const Vec3 sight = Driver::At("WeaponsViewCamera").Forward();
+  const auto endOn = [&sight](const Object& pistol) { return std::abs(glm::dot(pistol.Forward(), sight)); };
+  for (const int pair : {2, 3}) {
+    Select(pair);
+    const Object& left = ModelOf(pair).Child(0);
+    const Object& right = ModelOf(pair).Child(1);
+    float worst = 0;
+    for (int frame = 0; frame < 10 * 60; ++frame) {  // a whole turn
+      driver->Step();
+      worst = std::max(worst, std::min(endOn(left), endOn(right)));
+    }
+    // Two pistols side by side would both point at the camera at once, and read as two boxes.
+    EXPECT_LT(worst, 0.75f) << WeaponManager::instance->WeaponAt(pair).name << " ends on, within 41 degrees";
+  }
+}
+
 TEST_F(WeaponScreen, UpgradesRunFromFreeToMaxed) {
   LaunchHome(Holding(1110));
   Weapon& bow = WeaponManager::instance->weaponList->weapon[0];

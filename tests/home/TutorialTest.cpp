@@ -148,10 +148,16 @@ TEST_F(TutorialTest, TheScriptGoesOnWhereverHeQuits) {
 TEST_F(TutorialTest, TheFirstStepEndsWhenItsHintHasFadedAway) {
   LaunchHome(At(kMove));
   ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->canHide; }, 3));
+  EXPECT_TRUE(IsShown("Hints/DragToMove/Stick"));
   driver->Stick({0, -1});
   driver->Step();
+  Photograph("move-hint-and-stick");
+  EXPECT_TRUE(IsShown("Canvas/Joystick/Ring"));
+  EXPECT_FALSE(IsShown("Hints/DragToMove/Stick")) << "one stick at a time";
   driver->Stick({0, 0});
   EXPECT_FALSE(Tutorials::instance->canHide);
+  driver->Step();
+  EXPECT_FALSE(IsShown("Canvas/Joystick/Ring") || IsShown("Hints/DragToMove/Stick")) << "he knows it now";
 
   driver->Play(2.9f);  // two seconds of walking, then a fade of one
   EXPECT_FALSE(IsDone(kMove));
@@ -211,6 +217,20 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_TRUE(IsShown("Player/Light"));
 }
 
+TEST_F(TutorialTest, TheEarnedAxeTurnsWithoutEverShowingItsEdge) {
+  LaunchHome(At(kChests));
+  driver->Walk("//AxeChest");
+  ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->closeButton->IsActive(); }, 6));
+  const Object& blade = Driver::At("PropsStand/Tilt/Axe/Pose/Model");
+  const Vec3 sight = Driver::At("PropsCamera").Forward();
+  float leastFacing = 1;
+  for (int frame = 0; frame < 4 * 60; ++frame) {  // a whole turn
+    driver->Step();
+    leastFacing = std::min(leastFacing, std::abs(glm::dot(blade.Rotation() * kRight, sight)));  // the face's normal
+  }
+  EXPECT_GT(leastFacing, 0.6f) << "its face turns more than 53 degrees from the camera";
+}
+
 TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   LaunchHome(At(kFirstRun));
   ComeBackEmptyHanded();
@@ -220,6 +240,13 @@ TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   driver->Play(1);
   Photograph("portal-out-of-view");
   EXPECT_TRUE(IsShown("Hints/EdgeMarker"));
+
+  // Before the flame, the portal is in sight, though the arrow over it is above the screen.
+  driver->Walk(Make("position: [1, 0, -2]"));
+  driver->Play(1);
+  Photograph("portal-in-view");
+  EXPECT_TRUE(IsInView(Driver::At("//Portal0")) && !IsInView(*Tutorials::instance->guide->arrowTail));
+  EXPECT_FALSE(IsShown("Hints/EdgeMarker"));
   FollowThrough(kSale);
 }
 

@@ -21,6 +21,9 @@ class Joystick : public Control {
   // Right and up, no longer than 1. Zero while the stick is hidden or covered.
   Vec2 Direction() const { return direction_; }
 
+  // Its ring is on the screen: a finger or the keys are on it.
+  bool IsShown() const { return ring->Owner().IsActiveSelf(); }
+
   // Once a frame, with the push that counts when no finger is down.
   void Update(Vec2 otherPush);
 

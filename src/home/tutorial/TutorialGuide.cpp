@@ -132,5 +132,7 @@ void TutorialGuide::ShowPost(const GuidePost* post) const {
     ring->SetPosition(Flat(StandOf(*post)->Position()));
     captionText->text = MustStepAside(*post) ? stepAsideWords : post->words;
   }
-  edgeMarker->Track(post && !looking_ ? arrowTail : nullptr);
+  // Where the place itself is on the screen, a badge would only cover it.
+  const bool pointed = post && !looking_ && !edgeMarker->Shows(post->place->Position());
+  edgeMarker->Track(pointed ? arrowTail : nullptr);
 }

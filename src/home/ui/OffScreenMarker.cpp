@@ -16,6 +16,13 @@ void OffScreenMarker::Track(const Object* target) {
   if (needed) PlaceToward(target->Position());
 }
 
+bool OffScreenMarker::Shows(const Vec3& point) const {
+  Region screen{Vec2(0), Canvas::ScreenSize()};
+  if (bar) screen.max.y = std::min(screen.max.y, bar->WorldBounds().min.y);
+  const Vec3 seen = Canvas::FromWorld(point);
+  return seen.z > 0 && screen.Contains(Vec2(seen));
+}
+
 void OffScreenMarker::Fade(bool shown) {
   CanvasGroup* group = Owner().Get<CanvasGroup>();
   tween::CancelAll(*group);

@@ -6,6 +6,7 @@
 #include "home/ui/FloatingText.h"
 #include "home/ui/Indicator.h"
 #include "home/ui/OffScreenMarker.h"
+#include "home/ui/StickHint.h"
 #include "home/ui/UIManager.h"
 #include "home/ui/UIPositionManager.h"
 
@@ -17,4 +18,5 @@ void RegisterHomeUi() {
   Register<FloatingText>();
   Register<Indicator>();
   Register<OffScreenMarker>();
+  Register<StickHint>();
 }

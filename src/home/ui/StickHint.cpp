@@ -1,0 +1,9 @@
+#include "home/ui/StickHint.h"
+
+void StickHint::OnFrame() {
+  if (stick->IsShown()) Show(false);
+}
+
+void StickHint::Show(bool shown) const {
+  for (Object* part : parts) part->SetActive(shown);
+}
