@@ -176,6 +176,56 @@ TEST_P(EveryBoss, DiesFromAnyStateAndWinsTheStageOnce) {
   }
 }
 
+// A first fight finds, for each state in which he hurts, the first frame in which a hunter who stands still is hurt.
+// The same fight again kills him a little before that frame, with the hunter at 1 health: what he had set on its way,
+// a shot in flight, an arrow about to fall, a blow, must spare the hunter, and the stage is won and nothing else.
+TEST_P(EveryBoss, WhatHeSetOnItsWayHurtsNobodyOnceHeIsDead) {
+  Confront();
+  HoldFire();
+  std::map<std::string, int> firstHurt;
+  std::map<int, Vec3> bossPlaces;
+  for (int frame = 0; frame < static_cast<int>(GetParam().seconds * 60); ++frame) {
+    bossPlaces[frame] = TheBoss().Position();
+    const std::string state = State();
+    const float before = DamageTaken();
+    driver->Step();
+    for (Enemy* minion : Minions()) minion->Die();  // only the boss's own blows count
+    if (DamageTaken() > before && GetParam().hurtsIn.contains(state)) firstHurt.try_emplace(state, frame);
+  }
+  ASSERT_EQ(firstHurt.size(), GetParam().hurtsIn.size());
+
+  for (const auto& [state, hurtAt] : firstHurt) {
+    for (const int framesBefore : {3, 36}) {
+      SCOPED_TRACE(fmt::format("{} frames before a hurt in {}", framesBefore, state));
+      Confront();
+      HoldFire();
+      TakeEventNames();
+      const int killAt = std::max(hurtAt - framesBefore, 0);
+      for (int frame = 0; frame < killAt; ++frame) {
+        driver->Step();
+        for (Enemy* minion : Minions()) minion->Die();
+      }
+      ASSERT_EQ(TheBoss().Position(), bossPlaces[killAt]) << "the second fight went another way";
+      TheBoss().Hit(TheBoss().maxHp, false);
+      if (!TheBoss().isDead()) continue;  // the vampire, while his rain falls
+      Hunter().SetCurrentHP(1);
+      bool defeated = false;
+      driver->PlayUntil(
+          [&] {
+            if (Scenes::ActiveIndex() != 2) return true;
+            defeated = defeated || Hunter().isDead || Screens().CS_PopupDeath->IsRunning();
+            return Screens().CS_PopupWin->IsRunning();
+          },
+          6);
+      EXPECT_FALSE(defeated);
+      AwaitScene(1);
+      const std::vector<std::string> events = TakeEventNames();
+      EXPECT_EQ(std::ranges::count(events, fmt::format("Win_{}", std::max(GetParam().stage, 2))), 1);
+      EXPECT_TRUE(std::ranges::none_of(events, [](const std::string& name) { return name.starts_with("Failed"); }));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
 
 TEST_F(ArenaTest, ACornerIsNoRefugeFromTheClubOrTheSword) {
