@@ -3,7 +3,10 @@
 
 #include "Dodger.h"
 #include "combat/pickups/Currency.h"
+#include "combat/shots/Bullet.h"
 #include "core/Observer.h"
+#include "core/pools/ObjectPooling.h"
+#include "enemies/bosses/bat_boss/BatBoss.h"
 #include "enemies/bosses/king_slime/KingSlime.h"
 #include "enemies/bosses/vampire/Vampire.h"
 #include "enemies/bosses/zombie_chieftain/ZombieChieftain.h"
@@ -296,6 +299,44 @@ TEST_F(ArenaTest, TheBatShotDownAsItFliesOffFallsWhereItWasHit) {
   TheBoss().Hit(kPlentyOfHealth, false);
   driver->Play(1.9f);
   EXPECT_LT(glm::distance(TheBoss().Position(), hit), 0.5f);
+}
+
+// The hunter stands and shoots, and the passes are aimed through him. The plunge is short, so a shot is sent at it.
+TEST_F(ArenaTest, TheBatTakesShotsInItsPassesAndItsPlungeAndFliesOverTheHunter) {
+  Confront("BatBoss");
+  auto& bat = TheBossAs<BatBoss>();
+  bat.SetMaxHp(kPlentyOfHealth);
+  const Vec3 centre = Flat(Boss::Arena().centerPoint);
+  for (int series = 0; series < 2; ++series) {
+    SCOPED_TRACE(series);
+    AwaitState("Attack2");
+    float inPasses = 0;
+    float pushed = 0;
+    while (State() == "Attack2") {
+      const float health = bat.currentHp;
+      const Vec3 standing = Hunter().Position();
+      const bool passing = bat.lineIndicator->IsEnabled() && IsInArena(bat.Position());  // it waits outside
+      driver->Step();
+      if (passing) inPasses += health - bat.currentHp;
+      pushed = std::max(pushed, glm::distance(Hunter().Position(), standing));
+      if (bat.anim->StateName() == "Plunge" && glm::distance(bat.Position(), centre) < 6) break;  // clear of walls
+    }
+    const Vec3 box = bat.Owner().Get<BoxCollider>()->WorldCenter();
+    const Vec3 from = box + Normalized(Flat(Hunter().Position() - box)) * 1.6f;  // just outside its box
+    ObjectPooling::Take<Bullet>("Prefabs/Bullets/Player_Projectile_0").Init(from, box - from, 120, 1, false);
+    const float beforeTheShot = bat.currentHp;
+    driver->Step(3);
+    EXPECT_EQ(bat.currentHp, beforeTheShot - 1) << "the plunge";
+    EXPECT_GT(inPasses, 0);
+    while (State() == "Attack2") {
+      const Vec3 standing = Hunter().Position();
+      driver->Step();
+      pushed = std::max(pushed, glm::distance(Hunter().Position(), standing));
+    }
+    EXPECT_LT(pushed, 0.01f);
+    RecordProperty(fmt::format("passes{}", series), static_cast<int>(inPasses));
+  }
+  EXPECT_GT(DamageTaken(), 0) << "the passes went through him";
 }
 
 TEST_F(ArenaTest, TheZombieKingSlowsDownAfterHisChargeAndDropsHisBlade) {
