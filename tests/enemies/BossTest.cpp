@@ -96,6 +96,24 @@ class ArenaTest : public StageTest {
   }
 
   static float DamageTaken() { return kPlentyOfHealth - Hunter().currentHp; }
+
+  // From the boss's death, with the hunter at 1 health, to the home world: the stage is won, and nothing else.
+  void ExpectAWinAlone(int stage) {
+    Hunter().SetCurrentHP(1);
+    bool defeated = false;
+    driver->PlayUntil(
+        [&] {
+          if (Scenes::ActiveIndex() != 2) return true;
+          defeated = defeated || Hunter().isDead || Screens().CS_PopupDeath->IsRunning();
+          return Screens().CS_PopupWin->IsRunning();
+        },
+        6);
+    EXPECT_FALSE(defeated);
+    AwaitScene(1);
+    const std::vector<std::string> events = TakeEventNames();
+    EXPECT_EQ(std::ranges::count(events, fmt::format("Win_{}", stage)), 1);
+    EXPECT_TRUE(std::ranges::none_of(events, [](const std::string& name) { return name.starts_with("Failed"); }));
+  }
 };
 
 class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase> {
@@ -211,20 +229,7 @@ TEST_P(EveryBoss, WhatHeSetOnItsWayHurtsNobodyOnceHeIsDead) {
       ASSERT_EQ(TheBoss().Position(), bossPlaces[killAt]) << "the second fight went another way";
       TheBoss().Hit(TheBoss().maxHp, false);
       if (!TheBoss().isDead()) continue;  // the vampire, while his rain falls
-      Hunter().SetCurrentHP(1);
-      bool defeated = false;
-      driver->PlayUntil(
-          [&] {
-            if (Scenes::ActiveIndex() != 2) return true;
-            defeated = defeated || Hunter().isDead || Screens().CS_PopupDeath->IsRunning();
-            return Screens().CS_PopupWin->IsRunning();
-          },
-          6);
-      EXPECT_FALSE(defeated);
-      AwaitScene(1);
-      const std::vector<std::string> events = TakeEventNames();
-      EXPECT_EQ(std::ranges::count(events, fmt::format("Win_{}", std::max(GetParam().stage, 2))), 1);
-      EXPECT_TRUE(std::ranges::none_of(events, [](const std::string& name) { return name.starts_with("Failed"); }));
+      ExpectAWinAlone(std::max(GetParam().stage, 2));
     }
   }
 }
@@ -241,6 +246,31 @@ TEST_F(ArenaTest, ACornerIsNoRefugeFromTheClubOrTheSword) {
     EXPECT_GE(DamageTaken(), 2 * TheBoss().attack) << name;
     EXPECT_TRUE(driver->PlayUntil([] { return State().starts_with("Move"); }, 6)) << name;
   }
+}
+
+// As for his own blows: a first fight finds the first blow of a minion, and the same fight again kills the chieftain
+// just before it.
+TEST_F(ArenaTest, TheChieftainsMinionsStandDownAtHisDeath) {
+  const auto confront = [this] {
+    Confront("ZombieChieftain");
+    HoldFire();
+    TheBoss().SetAttack(0);  // only the minions' blows count
+    TakeEventNames();
+  };
+  confront();
+  std::vector<Vec3> bossPlaces;
+  while (DamageTaken() == 0) {
+    ASSERT_LT(bossPlaces.size(), 60U * 60) << "no minion struck";
+    bossPlaces.push_back(TheBoss().Position());
+    driver->Step();
+  }
+  const std::size_t killAt = bossPlaces.size() - 3;
+  confront();
+  driver->Step(static_cast<int>(killAt));
+  ASSERT_EQ(TheBoss().Position(), bossPlaces[killAt]) << "the second fight went another way";
+  EXPECT_THAT(Minions(), testing::Not(testing::IsEmpty()));
+  TheBoss().Hit(TheBoss().maxHp, false);
+  ExpectAWinAlone(2);
 }
 
 TEST_F(ArenaTest, TheKingSlimeKeepsToOneSeriesAndGetsHisColliderBack) {
