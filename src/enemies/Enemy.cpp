@@ -45,7 +45,7 @@ void Enemy::OnFirstFrame() {
 void Enemy::Init() {
   Owner().SetActive(true);
   body_->SetEnabled(true);
-  isAttack = isHit = false;
+  isAttack = isHit = stoodDown_ = false;
   canAttack = true;
 }
 
@@ -72,7 +72,7 @@ void Enemy::SwitchNavState(bool block_on) {
 }
 
 void Enemy::OnFrame() {
-  if (Stage().State == CombatSceneState::EndGame) return SetCanMove(false);
+  if (stoodDown_ || Stage().State == CombatSceneState::EndGame) return SetCanMove(false);
   DoAttack();
   Move();
   DetectPlayer();
@@ -106,6 +106,7 @@ void Enemy::Attack() {
 }
 
 void Enemy::MeleeAttack() {
+  if (stoodDown_) return;
   const Vec3 direction = Normalized(Player::instance->Position() - Position());
   if (std::ranges::any_of(Physics::RaycastAll(Position() + kBlowHeight, direction, attackRange),
                           [](const Collider* hit) { return Player::Is(*hit); })) {

@@ -16,6 +16,9 @@ class Enemy : public Target {
   void OnFrame() override;
 
   virtual void Init();  // for one that is used again
+
+  // The boss who raised it is dead: it stands where it is, and a blow that it has begun lands on nothing.
+  void StandDown() { stoodDown_ = true; }
   virtual void DoAttack();
   virtual void Move();
   virtual void Attack();
@@ -85,4 +88,5 @@ class Enemy : public Target {
   void Chase();
 
   Ref<BoxCollider> body_;
+  bool stoodDown_ = false;
 };

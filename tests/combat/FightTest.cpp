@@ -174,7 +174,8 @@ TEST_F(Fight, HitsAreSpacedAndShotsThatMeetNothingEnd) {
   EXPECT_EQ(Hunter().currentHp, Hunter().maxHp - 10);
 
   ObjectPooling::Take<Bullet>("Prefabs/Bullets/Player_Projectile_0").Init({0, 9, 0}, kUp, 1, 1, false);
-  ArrowRain{"Prefabs/Bullets/ArcherBoss_Arrow2", "Prefabs/Bullets/ArcherBoss_Arrow2_Indicator", 20, 0}.Drop({}, 1);
+  ArrowRain{"Prefabs/Bullets/ArcherBoss_Arrow2", "Prefabs/Bullets/ArcherBoss_Arrow2_Indicator", 20, 0}.Drop(
+      {}, *Stage().currentMap->boss, 1);
   driver->Play(9.9f);
   EXPECT_EQ(CountActive<Shot>(), 2U);
   driver->Play(0.2f);

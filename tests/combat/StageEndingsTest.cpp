@@ -1,3 +1,4 @@
+#include "combat/map/ChestZone.h"
 #include "engine/base/Files.h"
 #include "engine/net/Zip.h"
 #include "engine/platform/Preferences.h"
@@ -79,6 +80,35 @@ TEST_F(Endings, LightOut) {
   driver->PlayUntil([] { return Stage().currentLightTime() < 0; }, 4);
   EXPECT_EQ(Hud().txtLightDuration->text, "00:00");
   ExpectEnding(*Screens().CS_PopupOutOfLight, 5.5f, SoundTag::Sfx_Defeat, {"Failed_1_1"});
+}
+
+// An ending leaves no chest to answer: one that fills when the light runs out stays shut, and a popup that is opening
+// as the stage ends goes away, so that time runs on and the home world comes when it should.
+TEST_F(Endings, AChestOpensNoPopupOverAnEnding) {
+  Begin();
+  const Ref<ChestZone> chest = World::Current().Root().GetBelow<ChestZone>();
+  const auto popupShows = [] { return Screens().CS_PopupRewardChest->IsRunning(); };
+  Hunter().Owner().SetPosition(chest->Position());
+  ASSERT_TRUE(driver->PlayUntil([&] { return chest->progressTrigger > 0; }, 1));
+  Stage().SetCurrentLightTime(chest->timeOpenChest / 2);
+  ASSERT_TRUE(driver->PlayUntil([] { return Stage().State == CombatSceneState::EndGame; }, 1));
+  driver->Play(chest->timeOpenChest);
+  Photograph("ending-in-a-chest");
+  EXPECT_FALSE(chest->IsFilled());
+  EXPECT_FALSE(popupShows());
+  EXPECT_FALSE(Hunter().ChestBar->IsRunning());
+  EXPECT_NEAR(chest->timeOpenChest + SecondsUntil([] { return Scenes::ActiveIndex() == 1; }), 5.5, 0.1);
+
+  Begin();
+  const Ref<ChestZone> another = World::Current().Root().GetBelow<ChestZone>();
+  Hunter().Owner().SetPosition(another->Position());
+  ASSERT_TRUE(driver->PlayUntil(popupShows, 2));
+  Stage().EndGame();
+  driver->Play(0.5f);
+  EXPECT_FALSE(popupShows());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(another->animOpen->IsPlaying());
+  EXPECT_NEAR(0.5 + SecondsUntil([] { return Scenes::ActiveIndex() == 1; }), 5.5, 0.1);
 }
 
 TEST_F(Endings, TheLightLastsOnAnExplorationAndInTheArena) {

@@ -3,7 +3,10 @@
 
 #include "Dodger.h"
 #include "combat/pickups/Currency.h"
+#include "combat/shots/Bullet.h"
 #include "core/Observer.h"
+#include "core/pools/ObjectPooling.h"
+#include "enemies/bosses/bat_boss/BatBoss.h"
 #include "enemies/bosses/golem_boss/GolemBossStates.h"
 #include "enemies/bosses/king_slime/KingSlime.h"
 #include "enemies/bosses/vampire/Vampire.h"
@@ -95,6 +98,24 @@ class ArenaTest : public StageTest {
   }
 
   static float DamageTaken() { return kPlentyOfHealth - Hunter().currentHp; }
+
+  // From the boss's death, with the hunter at 1 health, to the home world: the stage is won, and nothing else.
+  void ExpectAWinAlone(int stage) {
+    Hunter().SetCurrentHP(1);
+    bool defeated = false;
+    driver->PlayUntil(
+        [&] {
+          if (Scenes::ActiveIndex() != 2) return true;
+          defeated = defeated || Hunter().isDead || Screens().CS_PopupDeath->IsRunning();
+          return Screens().CS_PopupWin->IsRunning();
+        },
+        6);
+    EXPECT_FALSE(defeated);
+    AwaitScene(1);
+    const std::vector<std::string> events = TakeEventNames();
+    EXPECT_EQ(std::ranges::count(events, fmt::format("Win_{}", stage)), 1);
+    EXPECT_TRUE(std::ranges::none_of(events, [](const std::string& name) { return name.starts_with("Failed"); }));
+  }
 };
 
 class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase> {
@@ -178,6 +199,43 @@ TEST_P(EveryBoss, DiesFromAnyStateAndWinsTheStageOnce) {
   }
 }
 
+// A first fight finds, for each state in which he hurts, the first frame in which a hunter who stands still is hurt.
+// The same fight again kills him a little before that frame, with the hunter at 1 health: what he had set on its way,
+// a shot in flight, an arrow about to fall, a blow, must spare the hunter, and the stage is won and nothing else.
+TEST_P(EveryBoss, WhatHeSetOnItsWayHurtsNobodyOnceHeIsDead) {
+  Confront();
+  HoldFire();
+  std::map<std::string, int> firstHurt;
+  std::map<int, Vec3> bossPlaces;
+  for (int frame = 0; frame < static_cast<int>(GetParam().seconds * 60); ++frame) {
+    bossPlaces[frame] = TheBoss().Position();
+    const std::string state = State();
+    const float before = DamageTaken();
+    driver->Step();
+    for (Enemy* minion : Minions()) minion->Die();  // only the boss's own blows count
+    if (DamageTaken() > before && GetParam().hurtsIn.contains(state)) firstHurt.try_emplace(state, frame);
+  }
+  ASSERT_EQ(firstHurt.size(), GetParam().hurtsIn.size());
+
+  for (const auto& [state, hurtAt] : firstHurt) {
+    for (const int framesBefore : {3, 36}) {
+      SCOPED_TRACE(fmt::format("{} frames before a hurt in {}", framesBefore, state));
+      Confront();
+      HoldFire();
+      TakeEventNames();
+      const int killAt = std::max(hurtAt - framesBefore, 0);
+      for (int frame = 0; frame < killAt; ++frame) {
+        driver->Step();
+        for (Enemy* minion : Minions()) minion->Die();
+      }
+      ASSERT_EQ(TheBoss().Position(), bossPlaces[killAt]) << "the second fight went another way";
+      TheBoss().Hit(TheBoss().maxHp, false);
+      if (!TheBoss().isDead()) continue;  // the vampire, while his rain falls
+      ExpectAWinAlone(std::max(GetParam().stage, 2));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBoss, testing::ValuesIn(kBosses), [](const auto& info) { return info.param.name; });
 
 TEST_F(ArenaTest, ACornerIsNoRefugeFromTheClubOrTheSword) {
@@ -190,6 +248,31 @@ TEST_F(ArenaTest, ACornerIsNoRefugeFromTheClubOrTheSword) {
     EXPECT_GE(DamageTaken(), 2 * TheBoss().attack) << name;
     EXPECT_TRUE(driver->PlayUntil([] { return State().starts_with("Move"); }, 6)) << name;
   }
+}
+
+// As for his own blows: a first fight finds the first blow of a minion, and the same fight again kills the chieftain
+// just before it.
+TEST_F(ArenaTest, TheChieftainsMinionsStandDownAtHisDeath) {
+  const auto confront = [this] {
+    Confront("ZombieChieftain");
+    HoldFire();
+    TheBoss().SetAttack(0);  // only the minions' blows count
+    TakeEventNames();
+  };
+  confront();
+  std::vector<Vec3> bossPlaces;
+  while (DamageTaken() == 0) {
+    ASSERT_LT(bossPlaces.size(), 60U * 60) << "no minion struck";
+    bossPlaces.push_back(TheBoss().Position());
+    driver->Step();
+  }
+  const std::size_t killAt = bossPlaces.size() - 3;
+  confront();
+  driver->Step(static_cast<int>(killAt));
+  ASSERT_EQ(TheBoss().Position(), bossPlaces[killAt]) << "the second fight went another way";
+  EXPECT_THAT(Minions(), testing::Not(testing::IsEmpty()));
+  TheBoss().Hit(TheBoss().maxHp, false);
+  ExpectAWinAlone(2);
 }
 
 TEST_F(ArenaTest, TheKingSlimeKeepsToOneSeriesAndGetsHisColliderBack) {
@@ -267,6 +350,44 @@ TEST_F(ArenaTest, TheBatShotDownAsItFliesOffFallsWhereItWasHit) {
   TheBoss().Hit(kPlentyOfHealth, false);
   driver->Play(1.9f);
   EXPECT_LT(glm::distance(TheBoss().Position(), hit), 0.5f);
+}
+
+// The hunter stands and shoots, and the passes are aimed through him. The plunge is short, so a shot is sent at it.
+TEST_F(ArenaTest, TheBatTakesShotsInItsPassesAndItsPlungeAndFliesOverTheHunter) {
+  Confront("BatBoss");
+  auto& bat = TheBossAs<BatBoss>();
+  bat.SetMaxHp(kPlentyOfHealth);
+  const Vec3 centre = Flat(Boss::Arena().centerPoint);
+  for (int series = 0; series < 2; ++series) {
+    SCOPED_TRACE(series);
+    AwaitState("Attack2");
+    float inPasses = 0;
+    float pushed = 0;
+    while (State() == "Attack2") {
+      const float health = bat.currentHp;
+      const Vec3 standing = Hunter().Position();
+      const bool passing = bat.lineIndicator->IsEnabled() && IsInArena(bat.Position());  // it waits outside
+      driver->Step();
+      if (passing) inPasses += health - bat.currentHp;
+      pushed = std::max(pushed, glm::distance(Hunter().Position(), standing));
+      if (bat.anim->StateName() == "Plunge" && glm::distance(bat.Position(), centre) < 6) break;  // clear of walls
+    }
+    const Vec3 box = bat.Owner().Get<BoxCollider>()->WorldCenter();
+    const Vec3 from = box + Normalized(Flat(Hunter().Position() - box)) * 1.6f;  // just outside its box
+    ObjectPooling::Take<Bullet>("Prefabs/Bullets/Player_Projectile_0").Init(from, box - from, 120, 1, false);
+    const float beforeTheShot = bat.currentHp;
+    driver->Step(3);
+    EXPECT_EQ(bat.currentHp, beforeTheShot - 1) << "the plunge";
+    EXPECT_GT(inPasses, 0);
+    while (State() == "Attack2") {
+      const Vec3 standing = Hunter().Position();
+      driver->Step();
+      pushed = std::max(pushed, glm::distance(Hunter().Position(), standing));
+    }
+    EXPECT_LT(pushed, 0.01f);
+    RecordProperty(fmt::format("passes{}", series), static_cast<int>(inPasses));
+  }
+  EXPECT_GT(DamageTaken(), 0) << "the passes went through him";
 }
 
 TEST_F(ArenaTest, TheZombieKingSlowsDownAfterHisChargeAndDropsHisBlade) {

@@ -1,5 +1,6 @@
 #include "combat/map/WaitingZone.h"
 
+#include "combat/stage/CombatScene_GameManager.h"
 #include "core/Observer.h"
 
 void WaitingZone::Describe(Schema<WaitingZone>& schema) {
@@ -8,6 +9,7 @@ void WaitingZone::Describe(Schema<WaitingZone>& schema) {
 
 void WaitingZone::OnFrame() {
   if (!isPlayerInTrigger || filled_) return;
+  if (Stage().State == CombatSceneState::EndGame) return PlayerLeft();  // the stage is over, and so is the waiting
   progressTrigger += Time::Delta();
   filled_ = progressTrigger >= SecondsNeeded();
   ProgressZone->_FillAmount = filled_ ? 1 : progressTrigger / SecondsNeeded();

@@ -1,6 +1,7 @@
 #include "combat/shots/Bullet_Enemy.h"
 
 #include "core/pools/ObjectPooling.h"
+#include "enemies/bosses/Boss.h"
 #include "home/player/Player.h"
 #include "home/wallet/Tag.h"
 
@@ -17,7 +18,7 @@ void Bullet_Enemy::Init(const Vec3& position, const Vec3& direction, float shotS
 
 void Bullet_Enemy::OnContactEnter(Collider& other) {
   if (other.isTrigger) return;
-  if (Player::Is(other)) Player::instance->Hit(damage);
+  if (Player::Is(other)) HurtPlayer();
   if (other.Owner().tag == Tag::Env) Owner().SetActive(false);
 }
 
@@ -34,7 +35,7 @@ void Bullet_Enemy_Normal::Init(const Vec3& position, const Vec3& direction, floa
 void Bullet_Enemy_Normal::OnContactEnter(Collider& other) {
   if (other.isTrigger) return;
   if (Player::Is(other)) {
-    Player::instance->Hit(damage);
+    HurtPlayer();
     Owner().SetActive(false);
   } else if (other.Owner().tag == Tag::Env && !currentTween.IsRunning()) {
     currentTween =
@@ -45,6 +46,7 @@ void Bullet_Enemy_Normal::OnContactEnter(Collider& other) {
 Bullet_Enemy& Volley::Fire(float degrees) const {
   Bullet_Enemy& shot = ObjectPooling::Take<Bullet_Enemy>(templatePath);
   shot.Init(origin, AroundY(degrees) * direction, speed, damage);
+  shot.firedBy = firedBy;
   return shot;
 }
 

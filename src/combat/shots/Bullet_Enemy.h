@@ -35,6 +35,7 @@ struct Volley {
   Vec3 direction;
   float speed;
   float damage;
+  Boss* firedBy = nullptr;
 
   // One shot, turned by that angle about the vertical.
   Bullet_Enemy& Fire(float degrees = 0) const;

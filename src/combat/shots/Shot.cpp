@@ -1,11 +1,14 @@
 #include "combat/shots/Shot.h"
 
+#include "enemies/bosses/Boss.h"
 #include "engine/physics/Collider.h"
+#include "home/player/Player.h"
 
 void Shot::Launch(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage) {
   speed = shotSpeed;
   damage = shotDamage;
   time = 0;
+  firedBy = nullptr;
   Owner().SetPosition(position);
   Owner().LookAt(position + Normalized(direction));
   Owner().SetActive(true);
@@ -16,4 +19,9 @@ void Shot::OnFrame() {
   time += Time::Delta();
   Owner().SetPosition(Position() + Owner().Forward() * (speed * Time::Delta()));
   if (time >= kLifeSeconds) Owner().SetActive(false);
+}
+
+void Shot::HurtPlayer() const {
+  if (firedBy) return firedBy->HurtPlayer(damage);
+  Player::instance->Hit(damage);
 }

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+class Boss;
+
 // Something from the pool that flies along its own forward axis, for ten seconds at most.
 class Shot : public Component {
  public:
@@ -12,8 +14,12 @@ class Shot : public Component {
 
   float speed = 0;  // units a second
   float damage = 0;
-  float time = 0;  // seconds since the launch
+  float time = 0;     // seconds since the launch
+  Ref<Boss> firedBy;  // when a boss fired it; set after the launch
 
  protected:
   void Launch(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage);
+
+  // Unless the boss who fired it is dead: his death has won the fight.
+  void HurtPlayer() const;
 };

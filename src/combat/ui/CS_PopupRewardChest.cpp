@@ -29,6 +29,11 @@ void CS_PopupRewardChest::OnCreate() {
 
 void CS_PopupRewardChest::RegisterObserver() {
   Observer::Instance->AddObserver(EventName::GetChestInGame, this, &CS_PopupRewardChest::GetChestIngame);
+  Observer::Instance->AddObserver(EventName::PlayerEndGame, this, &CS_PopupRewardChest::PutAway);
+}
+
+void CS_PopupRewardChest::PutAway() {
+  if (AwaitsAnswer()) ShrinkAway(nullptr);
 }
 
 void CS_PopupRewardChest::GetChestIngame(ChestZone* chest) {

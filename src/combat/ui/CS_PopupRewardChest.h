@@ -28,6 +28,7 @@ class CS_PopupRewardChest : public PausingPopUp {
 
  private:
   void GetChestIngame(ChestZone* chest);
+  void PutAway();  // unanswered, when the stage ends as it opens: the chest stays shut
   void OpenChest(bool doubled, std::string_view event);
   void ShowAllowance();
 };

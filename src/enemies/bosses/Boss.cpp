@@ -79,7 +79,9 @@ const BossZone& Boss::Arena() { return *Stage().currentMap->bossZone; }
 
 void Boss::TurnTowardPlayer() { TurnToward(Owner(), Player::instance->Position(), kTurnRate); }
 
-void Boss::HurtPlayer() const { Player::instance->Hit(attack); }
+void Boss::HurtPlayer(float damage) const {
+  if (!isDead()) Player::instance->Hit(damage);
+}
 
 void Boss::Animate(std::string_view state) { anim->CrossFade(state, kFadeSeconds); }
 

@@ -27,7 +27,9 @@ class Boss : public Target {
   static const BossZone& Arena();
 
   void TurnTowardPlayer();
-  void HurtPlayer() const;
+  // Once he is dead nothing of his hurts the player, whatever was on its way: his death has won the fight.
+  void HurtPlayer(float damage) const;
+  void HurtPlayer() const { HurtPlayer(attack); }
   void Animate(std::string_view state);  // fades into it, unless it is playing already
   void LeaveCamera();                    // from now on the camera follows the player alone
 

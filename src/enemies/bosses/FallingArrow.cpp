@@ -1,6 +1,7 @@
 #include "enemies/bosses/FallingArrow.h"
 
 #include "core/pools/ObjectPooling.h"
+#include "enemies/bosses/Boss.h"
 #include "home/player/Player.h"
 
 namespace {
@@ -33,16 +34,17 @@ void Bullet_Enemy_AarcherZombieBoss_Attack2::OnContactEnter(Collider& other) {
   marker->SetActive(false);
   ShowGroundImpact(marker->Position());
   if (Player::Is(other)) {
-    Player::instance->Hit(damage);
+    HurtPlayer();
     Owner().SetActive(false);
   } else {
     After(kStuckSeconds, [this] { Owner().SetActive(false); });
   }
 }
 
-void ArrowRain::Drop(const Vec3& spot, float damage) const {
+void ArrowRain::Drop(const Vec3& spot, Boss& firedBy, float damage) const {
   auto& marker = ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Indicator>(markerTemplate);
   marker.Init(spot);
-  ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Attack2>(arrowTemplate)
-      .Init(spot + kUp * height, kForward, speed, damage, marker.Owner());
+  auto& arrow = ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Attack2>(arrowTemplate);
+  arrow.Init(spot + kUp * height, kForward, speed, damage, marker.Owner());
+  arrow.firedBy = &firedBy;
 }

@@ -26,5 +26,5 @@ struct ArrowRain {
   float height;
   float speed;  // units a second
 
-  void Drop(const Vec3& spot, float damage) const;
+  void Drop(const Vec3& spot, Boss& firedBy, float damage) const;
 };

@@ -209,6 +209,11 @@ void Object::LookAt(const Vec3& point) {
   if (direction != Vec3(0)) SetRotation(LookRotation(direction));
 }
 
+void Object::SetLayer(int index) {
+  layer = index;
+  MarkMoved();
+}
+
 void Object::IgnoreParentPlace() {
   ignoresParentPlace_ = true;
   MarkMoved();

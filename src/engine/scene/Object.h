@@ -19,7 +19,10 @@ class Object final : public Entity {
 
   std::string name;
   std::string tag;
-  int layer = 0;  // index into the project's layers
+  int layer = 0;  // index into the project's layers; set it through SetLayer once the object is in play
+
+  // Its colliders read the layer when they are switched on or move: this makes them read it again.
+  void SetLayer(int index);
 
   // --- Activation and lifetime ---
 

@@ -44,14 +44,16 @@ void ArcherZombieBoss::PutArrowsAway() {
 
 void ArcherZombieBoss::Attack1() {
   PutArrowsAway();
-  Volley{kArrow, firePoint->Position(), Owner().Forward(), speedProjectile, attack}.FireFan(numberProjectile,
-                                                                                            angleProjectile);
+  Volley{kArrow, firePoint->Position(), Owner().Forward(), speedProjectile, attack, this}.FireFan(numberProjectile,
+                                                                                                  angleProjectile);
 }
 
 void ArcherZombieBoss::Attack2() {
   PutArrowsAway();
-  Volley{kArrow, firePoint->Position(), firePoint->Forward(), kSkyShotSpeed, attack}.Fire();
-  Stage().DelayFunction(this, kSkyShotSeconds, [this] { kRain.Drop(Player::instance->Position(), attack); });
+  Volley{kArrow, firePoint->Position(), firePoint->Forward(), kSkyShotSpeed, attack, this}.Fire();
+  Stage().DelayFunction(this, kSkyShotSeconds, [this] {
+    if (!isDead()) kRain.Drop(Player::instance->Position(), *this, attack);  // a shot that his death cut short
+  });
 }
 
 void ArcherZombieBoss::Hit(float damage, bool crit) {

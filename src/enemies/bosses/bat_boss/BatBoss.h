@@ -15,6 +15,9 @@ class BatBoss : public StateDrivenBoss {
   void HitWhereItLands();
   void HitWhereItPasses();
 
+  // Over the player, it still takes his shots but does not push him.
+  void FlyOverPlayer(bool over);
+
   // Clip events.
   void Attack1_StartCharging() { currentState.TriggerEvent(State_EventName::BatBoss_Attack1_StartCharging); }
   void Attack1_EndCharging() { currentState.TriggerEvent(State_EventName::BatBoss_Attack1_EndCharging); }
@@ -22,6 +25,7 @@ class BatBoss : public StateDrivenBoss {
   void Attack1_End() { currentState.TriggerEvent(State_EventName::BatBoss_Attack1_AttackEnd); }
 
   LayerMask playerMask;
+  LayerMask flier;          // the layer of its passes: the first of these
   int numberOfAttack1 = 0;  // the dive count at which the passes begin; a visit with one dive counts two
   int numberOfAttack2 = 0;  // passes in a series
   float rangeAttack1 = 0;   // radius of a dive's blow
@@ -38,4 +42,6 @@ class BatBoss : public StateDrivenBoss {
  private:
   void FightPlayer() override { ChangeState(move_State); }
   StatePattern& DeathState() override { return death_State; }
+
+  int groundLayer_ = 0;
 };

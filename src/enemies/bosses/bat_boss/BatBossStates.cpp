@@ -111,6 +111,7 @@ void BatBoss_Attack2::Enter() {
   isAttacking = isDrawingIndicator = false;
   isCharging = true;
   owner.SetCanMove(false);
+  owner.FlyOverPlayer(true);
   owner.Animate("Attack2_Charge");
   owner.lineIndicator->SetEnabled(false);
   owner.redTrail->SetActive(true);
@@ -118,6 +119,7 @@ void BatBoss_Attack2::Enter() {
 
 void BatBoss_Attack2::Exit() {
   StopPassing();
+  owner.FlyOverPlayer(false);
   owner.SetCanMove(true);
   TurnIntoImpact(currentIndicator);
 }

@@ -124,7 +124,7 @@ void GolemBoss_Attack2::OnFrame() {
 void GolemBoss_Attack2::FireSalvo() {
   const int degrees = (attackCount / 2 - currentAttackCount) * kDegreesBetweenSalvos * (firstHalf ? 1 : -1);
   const Vec3 aim = AroundY(static_cast<float>(degrees)) * owner.Owner().Forward();
-  Volley{"Prefabs/Bullets/Golem_FireBall", owner.firePoint->Position(), aim, kBallSpeed, owner.attack}.FireFan(
+  Volley{"Prefabs/Bullets/Golem_FireBall", owner.firePoint->Position(), aim, kBallSpeed, owner.attack, &owner}.FireFan(
       kBallsInSalvo, kDegreesBetweenBalls);
   currentTimeBetween2Fire = 0;
   if (++currentAttackCount < attackCount) return;

@@ -60,7 +60,7 @@ void KingSlime::AnimAttack() {
 }
 
 void KingSlime::Attack() {
-  Volley{"Prefabs/Bullets/KingSlime_FireBall", firePoint->Position(), Owner().Forward(), speedProjectile, attack}
+  Volley{"Prefabs/Bullets/KingSlime_FireBall", firePoint->Position(), Owner().Forward(), speedProjectile, attack, this}
       .FireFan(numberProjectile, angleProjectile);
 }
 

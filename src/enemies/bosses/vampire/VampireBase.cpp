@@ -54,7 +54,7 @@ void VampireStrike::TriggerEvent(std::string_view eventname) {
 
 void VampireStrike::Appear() {
   if (!currentIndicator) return;
-  if (currentIndicator->isPlayerIn) Player::instance->Hit(Damage());
+  if (currentIndicator->isPlayerIn) owner.HurtPlayer(Damage());
   owner.Owner().SetPosition(spot_ + kUp * owner.Position().y);
   PutAway(currentIndicator);
 }

@@ -50,8 +50,12 @@ void Vampire_Attack2::Enter() {
 void Vampire_Attack2::TriggerEvent(std::string_view eventname) {
   if (eventname == State_EventName::Vampire_Attack2_Prepare_End) isPrepareDone = true;
   if (eventname == State_EventName::Vampire_Attack2) {
-    Volley{"Prefabs/Bullets/Vampire_Attack2", owner.firePoint->Position(), owner.Owner().Forward(), kBladeSpeed,
-           owner.attack}
+    Volley{"Prefabs/Bullets/Vampire_Attack2",
+           owner.firePoint->Position(),
+           owner.Owner().Forward(),
+           kBladeSpeed,
+           owner.attack,
+           &owner}
         .Fire();
   }
 }
@@ -107,7 +111,7 @@ void Vampire_Attack3::Rain() {
   currentTimeDropProjectile = 0;
   ++currentNumberDropProjectile;
   const Vec3 offset{Random::Range(-kRainSpread, kRainSpread), 0, Random::Range(-kRainSpread, kRainSpread)};
-  kRain.Drop(Player::instance->Position() + offset, owner.attack);
+  kRain.Drop(Player::instance->Position() + offset, owner, owner.attack);
 }
 
 void Vampire_Attack3::StopRain() {
@@ -116,8 +120,12 @@ void Vampire_Attack3::StopRain() {
 }
 
 void Vampire_Attack3::FireRing() {
-  const Volley ring{"Prefabs/Bullets/Vampire_Attack3_End", owner.Position() + kUp * kRingHeight,
-                    owner.Owner().Forward(), kRingSpeed, owner.attack * kRingDamageShare};
+  const Volley ring{"Prefabs/Bullets/Vampire_Attack3_End",
+                    owner.Position() + kUp * kRingHeight,
+                    owner.Owner().Forward(),
+                    kRingSpeed,
+                    owner.attack * kRingDamageShare,
+                    &owner};
   for (int shot = 0; shot < kRingShots; ++shot) ring.Fire(360.0f * static_cast<float>(shot) / kRingShots);
 }
 

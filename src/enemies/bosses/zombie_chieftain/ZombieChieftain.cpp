@@ -67,6 +67,7 @@ void ZombieChieftain::Raise(const Vec3& place, const EnemyStat& stat) {
 
 void ZombieChieftain::DismissMinions() {
   for (const Ref<Enemy>& minion : std::exchange(minions_, {})) {
+    minion->StandDown();
     tween::Scale(this, minion->Owner(), 0, kDismissSeconds).Then([minion] { minion->Owner().SetActive(false); });
   }
 }
