@@ -46,7 +46,7 @@ void Bullet_Enemy_Normal::OnContactEnter(Collider& other) {
 Bullet_Enemy& Volley::Fire(float degrees) const {
   Bullet_Enemy& shot = ObjectPooling::Take<Bullet_Enemy>(templatePath);
   shot.Init(origin, AroundY(degrees) * direction, speed, damage);
-  shot.firedBy = firedBy;
+  shot.FiredBy(firedBy);
   return shot;
 }
 

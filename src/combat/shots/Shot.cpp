@@ -8,7 +8,7 @@ void Shot::Launch(const Vec3& position, const Vec3& direction, float shotSpeed, 
   speed = shotSpeed;
   damage = shotDamage;
   time = 0;
-  firedBy = nullptr;
+  FiredBy(nullptr);
   Owner().SetPosition(position);
   Owner().LookAt(position + Normalized(direction));
   Owner().SetActive(true);
@@ -21,7 +21,12 @@ void Shot::OnFrame() {
   if (time >= kLifeSeconds) Owner().SetActive(false);
 }
 
+void Shot::FiredBy(Boss* boss) {
+  firedBy = boss;
+  byBoss = boss != nullptr;
+}
+
 void Shot::HurtPlayer() const {
-  if (firedBy) return firedBy->HurtPlayer(damage);
-  Player::instance->Hit(damage);
+  if (!byBoss) return Player::instance->Hit(damage);
+  if (firedBy) firedBy->HurtPlayer(damage);
 }

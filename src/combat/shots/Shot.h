@@ -14,12 +14,18 @@ class Shot : public Component {
 
   float speed = 0;  // units a second
   float damage = 0;
-  float time = 0;     // seconds since the launch
-  Ref<Boss> firedBy;  // when a boss fired it; set after the launch
+  float time = 0;  // seconds since the launch
+
+  // Set after the launch when a boss fired it.
+  void FiredBy(Boss* boss);
 
  protected:
   void Launch(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage);
 
   // Unless the boss who fired it is dead: his death has won the fight.
   void HurtPlayer() const;
+
+ private:
+  Ref<Boss> firedBy;
+  bool byBoss = false;  // a shot whose boss is gone was still his
 };

@@ -46,5 +46,5 @@ void ArrowRain::Drop(const Vec3& spot, Boss& firedBy, float damage) const {
   marker.Init(spot);
   auto& arrow = ObjectPooling::Take<Bullet_Enemy_AarcherZombieBoss_Attack2>(arrowTemplate);
   arrow.Init(spot + kUp * height, kForward, speed, damage, marker.Owner());
-  arrow.firedBy = &firedBy;
+  arrow.FiredBy(&firedBy);
 }
