@@ -69,7 +69,7 @@ void DrawList::AddCopy(const ModelData& model, const Mat4& matrix, const Color& 
 
 void DrawList::AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint) {
   if (view.frustum.Meets(bounds)) {
-    const float opacity = piece_.seeThrough ? KeepInSight::OpacityOf(bounds, view.eye) : 1;
+    const float opacity = piece_.seeThrough ? KeepInSight::OpacityOf(bounds, view.eye, KeepInSight::kLowestProp) : 1;
     AddStill(model, matrix, Color(Vec3(tint), tint.a * opacity));
   }
   if (model.shadow > 0) AddShadow(matrix[3], model.shadow * WidthScale(matrix), 1);

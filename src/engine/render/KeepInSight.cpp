@@ -8,14 +8,13 @@
 namespace engine {
 namespace {
 
-constexpr float kLowestObstruction = 2.6f;  // anything lower cannot hide much of a body
 constexpr float kFaintest = 0.25f;
 constexpr float kFadeDistance = 1.2f;  // over which a prop fades as the line of sight comes to it
 
 }  // namespace
 
-float KeepInSight::OpacityOf(const Bounds& bounds, const Vec3& eye) {
-  if (bounds.IsEmpty() || bounds.max.y < kLowestObstruction || !current_ || !current_->IsRunning()) return 1;
+float KeepInSight::OpacityOf(const Bounds& bounds, const Vec3& eye, float lowest) {
+  if (bounds.IsEmpty() || bounds.max.y < lowest || !current_ || !current_->IsRunning()) return 1;
   const Vec3 feet = current_->Position();
   const Vec3 towardEye = Normalized(Flat(eye - feet));
   const Vec3 offset = Flat(bounds.Center() - feet);
@@ -40,7 +39,7 @@ float SeeThrough::OpacityFrom(const Vec3& eye) const {
   for (const Model* model : Owner().GetAllBelow<Model>()) {
     if (model->IsRunning()) bounds.Include(model->WorldBounds());
   }
-  return KeepInSight::OpacityOf(bounds, eye);
+  return KeepInSight::OpacityOf(bounds, eye, 0);
 }
 
 }  // namespace engine
