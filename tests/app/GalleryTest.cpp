@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Every, StageGallery, testing::Values(1, 2, 3, 4, 5, 6, 
 
 using OpeningGallery = Gallery;
 
-// What a stage shows as its hint to move comes up: the way ahead, and nothing large across the bottom of the screen.
+// Each stage as its hint to move comes up: the way ahead in view, and nothing large across the bottom of the screen.
 TEST_P(OpeningGallery, TheWayAheadAndTheHint) {
   const int stage = GetParam();
   if (stage == CombatScene_GameManager::kTutorialStage) {
