@@ -1,7 +1,9 @@
 // Tours for `./dev gallery`, of the sights that no other test passes.
+#include "combat/map/DoorSystem.h"
 #include "combat/map/EnemySpawnZone.h"
 #include "combat/shots/Bullet.h"
 #include "combat/shots/Bullet_Enemy.h"
+#include "core/SceneIndex.h"
 #include "enemies/Dodger.h"
 #include "home/player/Player.h"
 #include "home/tutorial/Tutorials.h"
@@ -138,6 +140,50 @@ TEST_P(StageGallery, FromTheWaystoneToEachAttackOfTheBoss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, StageGallery, testing::Values(1, 2, 3, 4, 5, 6, 7, 1001, 1002));
+
+using OpeningGallery = Gallery;
+
+// Each stage as its hint to move comes up: the way ahead in view, and nothing large across the bottom of the screen.
+TEST_P(OpeningGallery, TheWayAheadAndTheHint) {
+  const int stage = GetParam();
+  if (stage == CombatScene_GameManager::kTutorialStage) {
+    Launch();
+    AwaitScene(kCombatScene);
+    ASSERT_TRUE(driver->PlayUntil([] { return Stage().currentMap && Stage().joystickObject->IsActive(); }, 20));
+  } else {
+    Enter(stage);
+  }
+  driver->Play(1);
+  Photograph(fmt::format("opening-{}", stage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, OpeningGallery, testing::Values(1, 2, 3, 4, 5, 6, 7, 999, 1001, 1002));
+
+// The first fence of the marsh, as a player meets it: walking up the way and leaning on it.
+TEST_F(Gallery, TheFirstFenceOfTheMarsh) {
+  Enter(2);
+  RemoveEnemies();
+  const DoorSystem& door = *Stage().currentMap->Owner().GetAllBelow<DoorSystem>().front();
+  Hunter().Owner().SetPosition(door.Position() + Vec3(2.5f, 0, -13));
+  driver->Stick({0, 1});
+  Linger(0.5f);
+  Photograph("fence-coming");
+  Linger(1.5f);
+  Photograph("fence-leaning");
+  driver->Stick({0, 0});
+}
+
+// Wherever the walker goes, what stands between him and the camera lets him be seen.
+TEST_F(Gallery, TheWalkerBehindTheFlameAStallAPortalAndASign) {
+  LaunchHome();
+  const std::pair<const char*, Vec3> places[] = {
+      {"flame", {0, 0, 5.6f}}, {"stall", {-4, 0, 11.2f}}, {"portal", {0.6f, 0, 16.4f}}, {"sign", {4.4f, 0, -1.7f}}};
+  for (const auto& [name, place] : places) {
+    Player::instance->Owner().SetPosition(place);
+    driver->Play(1.5f);
+    Photograph(fmt::format("behind-the-{}", name));
+  }
+}
 
 using EnemyGallery = Gallery;
 

@@ -9,6 +9,8 @@
 #include "core/pools/ObjectPooling.h"
 #include "enemies/bosses/FallingArrow.h"
 #include "enemies/bosses/archer_zombie/ArcherZombieBoss.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "home/weapons/WeaponManager.h"
 #include "support/StageTest.h"
 
@@ -199,6 +201,9 @@ TEST_F(Fight, ADoorBlocksUntilItsSpotHasFilledOverAnyNumberOfVisits) {
   driver->Stick({0, 1});
   driver->Play(1.2f);
   EXPECT_LT(Hunter().Position().z, here.z + 5.2f);
+  // Leaning on the fence, he is told where to stand.
+  EXPECT_TRUE(std::ranges::any_of(Use<Ui>().VisibleTexts(),
+                                  [](const Text* text) { return text->text == "Stand here to open"; }));
   driver->Stick({0, 0});
   Hunter().Owner().SetPosition(here);
   driver->Play(2);

@@ -10,6 +10,7 @@
 #include "home/world/GameplayManager.h"
 #include "home/world/Obstacle.h"
 #include "support/GameTest.h"
+#include "support/Stills.h"
 
 namespace {
 
@@ -289,6 +290,37 @@ TEST_F(WorldTest, EveryKeptSpotCanBeWalkedTo) {
   for (const auto& spot : Driver::At("Clearing/Spots").Children()) {
     driver->Walk(*spot);
     EXPECT_LT(glm::distance(Player::instance->Position(), spot->Position()), 0.75f) << spot->name;
+  }
+}
+
+// The flame and the stalls stand before the walker as the camera sees him: while he is behind one, it is drawn
+// faint, and whole again once he has walked out from behind it, on a way that leads into no area.
+TEST_F(WorldTest, WhatStandsBeforeTheWalkerFadesWhileHeIsBehindIt) {
+  LaunchHome();
+  const struct {
+    const char* model;
+    Vec3 behind;
+    Vec2 way;
+    float walked;
+  } kPieces[] = {{"Models/Home/Brazier", {0, 0, 5.6f}, {0, 1}, 4.5f},
+                 {"Models/Home/Stall", {-4, 0, 11.2f}, {1, 0}, 3.6f}};
+  for (const auto& [path, behind, way, walked] : kPieces) {
+    SCOPED_TRACE(path);
+    const ModelData* model = &*LoadAsset<ModelData>(path);
+    const auto alpha = [&] {
+      const std::vector<Still> stills = StillsInView();
+      const auto found = std::ranges::find(stills, model, &Still::model);
+      return found == stills.end() ? -1 : found->alpha;
+    };
+    EXPECT_EQ(alpha(), 1);
+    Player::instance->Owner().SetPosition(behind);
+    driver->Play(1);
+    EXPECT_LT(alpha(), 0.5f);
+    driver->Stick(way);
+    EXPECT_TRUE(driver->PlayUntil([&] { return glm::distance(Player::instance->Position(), behind) > walked; }, 3));
+    driver->Stick({0, 0});
+    driver->Play(1);
+    EXPECT_EQ(alpha(), 1);
   }
 }
 

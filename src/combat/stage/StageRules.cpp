@@ -16,8 +16,8 @@ namespace {
 constexpr std::string_view kOwnFolder = "Stages/";
 constexpr std::array kUsableFolders{"Stages/", "Prefabs/Stage/", "Prefabs/Props/", "Prefabs/Bosses/",
                                     "Prefabs/MapUnit/"};
-constexpr std::array kWritableComponents{"Map",   "Environment", "Ground",        "Scatter",
-                                         "Model", "Particles",   "EnemySpawnZone"};
+constexpr std::array kWritableComponents{"Map",   "Environment", "Ground",         "Scatter",
+                                         "Model", "Particles",   "EnemySpawnZone", "SeeThrough"};
 
 // Each is several times what the largest of our own stages needs.
 constexpr double kLargestNumber = 1e5;

@@ -42,6 +42,10 @@ DrawList::Viewpoint::Viewpoint(const Camera& camera)
 DrawList::DrawList(const Camera& camera) : view(camera) { Gather(World::Current().Root(), 0, camera.layers); }
 
 void DrawList::Gather(const Object& object, int parentLayer, LayerMask layers) {
+  const Piece outer = piece_;
+  if (const auto* marked = object.Get<SeeThrough>(); marked && marked->IsRunning()) {
+    piece_ = {.seeThrough = true, .opacity = marked->OpacityFrom(view.eye)};
+  }
   const int layer = object.layer == 0 ? parentLayer : object.layer;
   if (layers.Has(layer)) {
     for (const auto& component : object.Components()) {
@@ -52,6 +56,7 @@ void DrawList::Gather(const Object& object, int parentLayer, LayerMask layers) {
   for (const auto& child : object.Children()) {
     if (child->IsActiveSelf()) Gather(*child, layer, layers);
   }
+  piece_ = outer;
 }
 
 void DrawList::AddCopy(const ModelData& model, const Mat4& matrix, const Color& tint) {
@@ -63,14 +68,16 @@ void DrawList::AddCopy(const ModelData& model, const Mat4& matrix, const Color& 
 }
 
 void DrawList::AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint) {
-  if (view.frustum.Meets(bounds)) AddStill(model, matrix, bounds, tint);
+  if (view.frustum.Meets(bounds)) {
+    const float opacity = piece_.seeThrough ? KeepInSight::OpacityOf(bounds, view.eye, KeepInSight::kLowestProp) : 1;
+    AddStill(model, matrix, Color(Vec3(tint), tint.a * opacity));
+  }
   if (model.shadow > 0) AddShadow(matrix[3], model.shadow * WidthScale(matrix), 1);
 }
 
-void DrawList::AddStill(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint) {
-  const float opacity = model.Baked().jointed ? 1 : KeepInSight::OpacityOf(bounds, view.eye);
-  if (opacity < 1) {
-    fadedModels.push_back({&model, {matrix}, Color(Vec3(tint), tint.a * opacity), 0});
+void DrawList::AddStill(const ModelData& model, const Mat4& matrix, const Color& tint) {
+  if (tint.a < 1) {
+    fadedModels.push_back({&model, {matrix}, tint, 0});
   } else {
     AddCopy(model, matrix, tint);
   }
@@ -100,8 +107,9 @@ void DrawList::AddBillboard(Sprite sprite) {
 void DrawList::AddSprite(const Sprite& sprite) { AddQuad(sprites, sprite, static_cast<int>(sprite.shape)); }
 
 void DrawList::AddQuad(Triangles& batch, const Sprite& sprite, int cell) const {
-  if (sprite.color.a <= 0 || !view.frustum.Meets(sprite.center, glm::length(sprite.across + sprite.along))) return;
-  const Vec4 color = Premultiplied(sprite.color, sprite.additive);
+  const float alpha = sprite.color.a * piece_.opacity;
+  if (alpha <= 0 || !view.frustum.Meets(sprite.center, glm::length(sprite.across + sprite.along))) return;
+  const Vec4 color = Premultiplied(Color(Vec3(sprite.color), alpha), sprite.additive);
   for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     AddVertex(batch, sprite.center + sprite.across * corner.x + sprite.along * corner.y, cell, corner, color);
   }

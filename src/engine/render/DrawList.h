@@ -79,10 +79,13 @@ class DrawList {
   explicit DrawList(const Camera& camera);
 
   // A model at rest that the caller has found to be in view.
-  void AddStill(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint);
+  void AddStill(const ModelData& model, const Mat4& matrix, const Color& tint);
 
-  // A model at rest and its shadow, if those are in view.
+  // A model at rest and its shadow, if those are in view. Below a SeeThrough, it is a piece of its own.
   void AddProp(const ModelData& model, const Mat4& matrix, const Bounds& bounds, const Color& tint);
+
+  // How opaque the piece of scenery being gathered is now: below 1 while it hides whatever is kept in sight.
+  float PieceOpacity() const { return piece_.opacity; }
 
   // These leave out what is not in view.
   void AddShadow(const Vec3& position, float radius, float strength);
@@ -109,7 +112,13 @@ class DrawList {
   void AddCopy(const ModelData& model, const Mat4& matrix, const Color& tint);
   void AddQuad(Triangles& batch, const Sprite& sprite, int cell) const;
 
+  struct Piece {
+    bool seeThrough = false;  // below a SeeThrough
+    float opacity = 1;
+  };
+
   std::unordered_map<const ModelData*, std::size_t> copiesByModel_;
+  Piece piece_;
 };
 
 // One figure for the size of a flat or round thing on an object that may be scaled unevenly.

@@ -24,6 +24,7 @@ void InstallRender(Engine& engine) {
   Register<Camera>();
   Register<Bobber>();
   Register<KeepInSight>();
+  Register<SeeThrough>();
   Register<Spinner>();
   Register<Visual>();
   Register<Environment, Visual>();

@@ -5,16 +5,30 @@
 
 namespace engine {
 
-// Tall scenery that would hide this object from the camera turns see-through. The one enabled last counts.
+// Scenery marked `SeeThrough` that would hide this object from the camera turns see-through. The one enabled last
+// counts.
 class KeepInSight : public Component {
  public:
   void OnEnable() override { current_ = this; }
 
-  // The alpha for a prop that fills `bounds`, seen from `eye`: 1 unless it stands in the way.
-  static float OpacityOf(const Bounds& bounds, const Vec3& eye);
+  static constexpr float kLowestProp = 2.6f;  // a prop of a Scatter that is lower cannot hide much of a body
+
+  // The alpha for a piece of scenery that fills `bounds`, seen from `eye`: 1 unless it stands in the way, and always
+  // for one lower than `lowest`.
+  static float OpacityOf(const Bounds& bounds, const Vec3& eye, float lowest);
 
  private:
   static inline Ref<KeepInSight> current_;
+};
+
+// Marks scenery that turns see-through while it stands between the camera and whatever is kept in sight. The object
+// and all below it are one piece, judged by the bounds of its models: a building fades with its sign, a brazier with
+// its fire. A Scatter's props are each a piece of their own, and only the tall ones fade. Drawing alone reads it, so
+// the game plays the same.
+class SeeThrough : public Component {
+ public:
+  // How opaque the piece is now, seen from `eye`.
+  float OpacityFrom(const Vec3& eye) const;
 };
 
 }  // namespace engine

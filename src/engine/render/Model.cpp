@@ -78,12 +78,12 @@ void Model::Show(DrawList& list) const {
   if (const float radius = shadow.value_or(model_->shadow); radius > 0) {
     list.AddShadow(pose[0][3], radius * WidthScale(pose[0]), color.a * (1 - _Alpha));
   }
-  const Bounds bounds = BoundsOf(pose);
-  if (!list.view.frustum.Meets(bounds)) return;
-  if (pose.size() == 1 && color.a >= 1 && _Alpha <= 0) {
-    list.AddStill(*model_, pose[0], bounds, color);
+  if (!list.view.frustum.Meets(BoundsOf(pose))) return;
+  const Color seen(Vec3(color), color.a * list.PieceOpacity());
+  if (pose.size() == 1 && _Alpha <= 0) {
+    list.AddStill(*model_, pose[0], seen);
   } else {
-    (color.a < 1 ? list.fadedModels : list.solidModels).push_back({model_.get(), std::move(pose), color, _Alpha});
+    (seen.a < 1 ? list.fadedModels : list.solidModels).push_back({model_.get(), std::move(pose), seen, _Alpha});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/render/KeepInSight.h"
 #include "engine/ui/Ui.h"
 
 namespace engine {
@@ -70,7 +71,11 @@ void UiPainter::DrawInWorld(const Camera& camera, IVec2 size, DrawStats& stats) 
   const Mat4 toClip = camera.Projection(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera.View();
   std::vector<Drawn> drawn;
   for (const Object* sign : FindSigns(toClip)) {
-    Collect(*sign, sign->Parent() ? Exposure::Of(*sign->Parent()) : Exposure(), drawn);
+    Exposure exposure = sign->Parent() ? Exposure::Of(*sign->Parent()) : Exposure();
+    if (const auto* piece = sign->GetInParents<SeeThrough>(); piece && piece->IsRunning()) {
+      exposure.alpha *= piece->OpacityFrom(camera.Position());
+    }
+    Collect(*sign, exposure, drawn);
   }
   if (drawn.empty()) return;
   std::ranges::stable_sort(drawn, {}, [](const Drawn& item) { return item.graphic->sortingOrder; });
