@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/SceneIndex.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Marker.h"
@@ -6,6 +8,7 @@
 #include "home/player/VisitZone.h"
 #include "home/plots/BaseManager.h"
 #include "home/plots/ZoneManager.h"
+#include "home/portals/Gate.h"
 #include "home/portals/GateManager.h"
 #include "home/sell/Sell.h"
 #include "home/ui/UIManager.h"
@@ -159,6 +162,72 @@ TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
       EXPECT_GE(sidesOpen, 2) << square->Owner().Path();
     }
   }
+}
+
+// A stranger walks straight from one place to the next with nothing but the stick: from beside the flame to every
+// square and portal and back, and between every two places in sight of each other. He never stalls on a corner, and
+// never walks into a portal on the way.
+TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
+  constexpr float kFlameRoom = 2.2f;   // from the flame's middle to where he stands beside it
+  constexpr float kPortalRoom = 1.7f;  // before a portal's middle, where he would step in
+  constexpr float kNeighbours = 9;     // the farthest two places that he walks between, unless one is the flame
+  // Behind their own lot or arch, so that the way to them goes round.
+  const std::set<std::string> roundabout = {"Clearing/Plots/Plot2", "Clearing/Plots/Plot3",
+                                            "Clearing/Crossing/Opened/Way/Travel", "Frostreach/Crossing/Way/Travel"};
+  Data::MainData built = WithWins(6);
+  built.gates[5].isComplete = false;
+  built.basezone.assign(2, {.finish = true});
+  built.bases.assign(2, {.isUnlock = true});
+  built.playerActivity.defeatBoss = 1;
+  built.playerActivity.playedSession = 50;
+  int walked = 0;
+  for (const int world : {0, 1}) {
+    built.playerActivity.currentWorld = world;
+    LaunchHome(built);
+    const Vec3 flame = Flat(Driver::At(world == 0 ? "Clearing/EternalFlame" : "Frostreach/Beacon").Position());
+    std::vector<std::pair<Vec3, std::string>> places;
+    for (Zone* square : Squares()) places.emplace_back(Flat(square->Position()), square->Owner().Path());
+    for (Gate* gate : GateManager::instance->gates) {
+      if (gate->IsRunning()) places.emplace_back(Flat(gate->Position()) - kForward * kPortalRoom, gate->Owner().Path());
+    }
+    std::vector<std::tuple<Vec3, Vec3, std::string>> ways;
+    for (const auto& [place, name] : places) {
+      if (roundabout.contains(name)) continue;
+      const Vec3 beside = flame + Normalized(place - flame) * kFlameRoom;
+      ways.emplace_back(beside, place, name + " from the flame");
+      ways.emplace_back(place, beside, name + " to the flame");
+      for (const auto& [other, otherName] : places) {
+        const bool inSight = glm::distance(place, other) < kNeighbours && RouteFinder(nullptr).IsClear(place, other);
+        if (&other != &place && inSight) ways.emplace_back(place, other, name + " to " + otherName);
+      }
+    }
+    for (const auto& [from, to, way] : ways) {
+      Player::instance->Owner().SetPosition(from);
+      driver->Play(0.2f);
+      CloseEveryPanel();
+      float nearest = glm::distance(from, to);
+      double progressAt = Time::Now();
+      while (glm::distance(Flat(Player::instance->Position()), to) > 0.4f) {
+        const Vec3 ahead = Normalized(to - Flat(Player::instance->Position()));
+        driver->Stick({ahead.x, ahead.z});
+        driver->Step();
+        if (!Walker().canMove) {
+          ADD_FAILURE() << way << ": drawn into a portal";
+          LaunchHome(built);
+          break;
+        }
+        const float distance = glm::distance(Flat(Player::instance->Position()), to);
+        if (distance < nearest - 0.1f) std::tie(nearest, progressAt) = std::pair{distance, Time::Now()};
+        if (Time::Now() - progressAt > 0.5) {
+          ADD_FAILURE() << way << ": stalled at " << testing::PrintToString(Player::instance->Position());
+          break;
+        }
+      }
+      driver->Stick(Vec2(0));
+      ++walked;
+    }
+  }
+  EXPECT_GT(walked, 50);
 }
 
 TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
