@@ -18,6 +18,7 @@ constexpr std::uint64_t kFramesPerLook = 6;  // every sign looks at the screen i
 constexpr int kFigureSteps = 8;              // points across a square's figure, each way, that a sign may not hide
 constexpr float kComebackShare = 0.5f;       // of its height, on each side: the more room that a faded sign waits for,
                                              // so that a stall's pulse or a small step does not make it flicker
+constexpr std::string_view kPassing = "Passing";  // the tag of what only flies by on the screen: signs let it
 
 bool Overlap(const Region& a, const Region& b) {
   const Vec2 shared = a.Within(b).Size();
@@ -37,6 +38,14 @@ struct Screen {
   std::vector<Ref<Marker>> squares;  // the squares of the ground that can be stood on
 };
 
+// Of the interface, what only flies by, such as the icons of a sale on their way to their counter.
+bool IsPassing(const Object& object) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->tag == kPassing) return true;
+  }
+  return false;
+}
+
 const Screen& Current() {
   static std::uint64_t frame = std::numeric_limits<std::uint64_t>::max();
   static Screen screen;
@@ -47,7 +56,7 @@ const Screen& Current() {
     const auto* graphic = dynamic_cast<const Graphic*>(&widget);
     if (!graphic || graphic->color.a <= 0) return;
     const Exposure exposure = Exposure::Of(widget.Owner());
-    if (!exposure.canvas || exposure.alpha <= 0) return;
+    if (!exposure.canvas || exposure.alpha <= 0 || IsPassing(widget.Owner())) return;
     const Region bounds = widget.GetRect().WorldBounds().Within(exposure.clip);
     if (!bounds.IsEmpty() && bounds.Size().x < backdrop) screen.interface.push_back(bounds);
   });
