@@ -44,9 +44,12 @@ using HomeGallery = Gallery;
 
 TEST_P(HomeGallery, EarlyAndFullyBuilt) {
   const int world = GetParam();
-  const std::vector<Vec3> views = world == 0
-                                      ? std::vector<Vec3>{{0, 0, -1}, {-8, 0, 0}, {8, 0, 0}, {0, 0, 12}, {0, 0, -11}}
-                                      : std::vector<Vec3>{{200, 0, -2}, {200, 0, 10}};
+  // Then where a stranger stops: before the stalls, among the portals, and last on the forge's square from its near
+  // side, which opens its panel.
+  const std::vector<Vec3> views =
+      world == 0 ? std::vector<Vec3>{{0, 0, -1},   {-8, 0, 0},  {8, 0, 0},  {0, 0, 12},    {0, 0, -11},
+                                     {-4, 0, 3.5}, {-5, 0, 13}, {4, 0, 22}, {3.9, 0, -4.3}}
+                 : std::vector<Vec3>{{200, 0, -2}, {200, 0, 10}, {204, 0, 6.8}};
   for (const bool built : {false, true}) {
     Data::MainData record = Graduate();
     record.playerActivity.currentWorld = world;

@@ -1,14 +1,22 @@
+#include <set>
+
 #include "core/SceneIndex.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Marker.h"
 #include "engine/scene/World.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/player/VisitZone.h"
 #include "home/plots/BaseManager.h"
 #include "home/plots/ZoneManager.h"
+#include "home/portals/Gate.h"
 #include "home/portals/GateManager.h"
 #include "home/sell/Sell.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 #include "home/world/GameplayManager.h"
 #include "home/world/Obstacle.h"
+#include "home/world/TravelZone.h"
+#include "playtest/RouteFinder.h"
 #include "support/GameTest.h"
 #include "support/Stills.h"
 
@@ -52,11 +60,176 @@ class WorldTest : public GameTest {
   static bool IsShown(std::string_view path) { return Driver::At(path).IsActive(); }
   static bool Exists(std::string_view path) { return World::Current().Root().Find(path) != nullptr; }
 
+  // How far a point of the ground lies within a square's drawn figure; below 0 outside it.
+  static float Within(const Marker& marker, const Vec3& point) {
+    const Vec3 scale = marker.Owner().WorldScale();
+    const Vec2 half = marker.size * Vec2(scale.x, scale.z) * 0.5f;
+    const Vec3 local = glm::conjugate(marker.Owner().Rotation()) * (point - marker.Position());
+    const Vec2 at = Vec2(local.x, local.z) - marker.offset * Vec2(scale.x, scale.z);
+    if (marker.shape == Marker::Shape::Box) return glm::min(half.x - std::abs(at.x), half.y - std::abs(at.y));
+    return half.x - glm::length(at);
+  }
+
+  // How far the camera shows the hunter within it: by his feet, or by his middle seen against the ground.
+  static float DrawnWithin(const Marker& marker) {
+    const Vec3 feet = Player::instance->Position();
+    const Vec3 eye = Camera::Main()->Position();
+    const Vec3 middle = feet + kUp;
+    const Vec3 seen = eye + (middle - eye) * (eye.y / (eye.y - middle.y));
+    return std::max(Within(marker, feet), Within(marker, seen));
+  }
+
+  static bool HasActed(const Zone& zone) {
+    if (const auto* visited = dynamic_cast<const VisitZone*>(&zone)) return visited->showUI;
+    return dynamic_cast<const TravelZone&>(zone).offer->IsActive();
+  }
+
+  // The squares that are stood on, of the world on show.
+  static std::vector<Zone*> Squares() {
+    std::vector<Zone*> squares;
+    for (Zone* zone : World::Current().Root().GetAllBelow<Zone>()) {
+      const bool stoppedOn = dynamic_cast<VisitZone*>(zone) || dynamic_cast<TravelZone*>(zone);
+      if (stoppedOn && zone->IsRunning() && zone->Owner().Get<Marker>()) squares.push_back(zone);
+    }
+    return squares;
+  }
+
+  // From a few steps off, by the stick alone: he stops once just before the camera shows him on the square, and
+  // nothing happens; then once the camera shows him on it, and it acts. False when something stands in that way.
+  bool ApproachFrom(Zone& square, const Vec3& way, std::string_view side) {
+    constexpr float kMargin = 0.2f;
+    const Marker& marker = *square.Owner().Get<Marker>();
+    const float halfAlong = std::abs(way.x) > 0 ? marker.size.x / 2 : marker.size.y / 2;
+    const float before = way == kForward ? 1.9f : 1.1f;  // from the south, his middle is seen on it sooner
+    const Vec3 start = Flat(square.Position()) - way * (halfAlong + before);
+    if (!RouteFinder(nullptr).IsClear(start, Flat(square.Position()))) return false;
+    Player::instance->Owner().SetPosition(start);
+    driver->Play(0.6f);
+    CloseEveryPanel();
+    const std::string where = fmt::format("{} from the {}", square.Owner().Path(), side);
+    EXPECT_FALSE(Walker().inZone) << where << ": starts on it";
+
+    driver->Stick({way.x, way.z});
+    EXPECT_TRUE(driver->PlayUntil([&] { return DrawnWithin(marker) > -2 * kMargin; }, 2)) << where;
+    driver->Stick(Vec2(0));
+    driver->Play(0.3f);
+    EXPECT_FALSE(HasActed(square)) << where << ": acts before he is shown on it";
+    driver->Stick({way.x, way.z});
+    EXPECT_TRUE(driver->PlayUntil([&] { return DrawnWithin(marker) > kMargin; }, 1)) << where << ": snagged";
+    driver->Stick(Vec2(0));
+    driver->Play(0.3f);
+    EXPECT_TRUE(HasActed(square)) << where << ": he is shown on it and nothing happens";
+    return true;
+  }
+
+  static void CloseEveryPanel() {
+    for (const Ref<Object>& element : UIManager::instance->uiElements) {
+      if (element->name != "SettingBttn") element->SetActive(false);
+    }
+  }
+
+  static PlayerSafeZone& Walker() { return dynamic_cast<PlayerSafeZone&>(*Player::instance); }
+
   static std::string Toast() {
     const UIManager& ui = *UIManager::instance;
     return ui.popupWarning->Owner().IsActive() ? ui.popupmessage->text : "";
   }
 };
+
+TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
+  // Nothing won or built, then all built but the last portal's zone, in both worlds. With nothing to pay or sell,
+  // a square acts without changing the world.
+  Data::MainData early = Graduate();
+  early.playerActivity.defeatBoss = 1;
+  early.playerActivity.playedSession = 50;
+  early.currencies = {{0}, {0}, {0}, {0}};
+  Data::MainData built = WithWins(6);
+  built.gates[5].isComplete = false;
+  built.basezone.assign(4, {.finish = true});
+  built.bases.assign(4, {.isUnlock = true});
+  built.playerActivity = early.playerActivity;
+  built.currencies = early.currencies;
+  const std::pair<Vec3, const char*> sides[] = {
+      {kForward, "south"}, {-kForward, "north"}, {kRight, "west"}, {-kRight, "east"}};
+  for (const auto& [record, world] : {std::pair{early, 0}, {built, 0}, {built, 1}}) {
+    Data::MainData stored = record;
+    stored.playerActivity.currentWorld = world;
+    LaunchHome(stored);
+    const std::vector<Zone*> squares = Squares();
+    EXPECT_GE(squares.size(), world == 0 ? 8 : 6);
+    for (Zone* square : squares) {
+      int sidesOpen = 0;
+      for (const auto& [way, side] : sides) sidesOpen += ApproachFrom(*square, way, side) ? 1 : 0;
+      EXPECT_GE(sidesOpen, 2) << square->Owner().Path();
+    }
+  }
+}
+
+// A stranger walks straight from one place to the next with nothing but the stick: from beside the flame to every
+// square and portal and back, and between every two places in sight of each other. He never stalls on a corner, and
+// never walks into a portal on the way.
+TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
+  constexpr float kFlameRoom = 2.2f;   // from the flame's middle to where he stands beside it
+  constexpr float kPortalRoom = 1.7f;  // before a portal's middle, where he would step in
+  constexpr float kNeighbours = 9;     // the farthest two places that he walks between, unless one is the flame
+  // Behind their own lot or arch, so that the way to them goes round.
+  const std::set<std::string> roundabout = {"Clearing/Plots/Plot2", "Clearing/Plots/Plot3",
+                                            "Clearing/Crossing/Opened/Way/Travel", "Frostreach/Crossing/Way/Travel"};
+  Data::MainData built = WithWins(6);
+  built.gates[5].isComplete = false;
+  built.basezone.assign(2, {.finish = true});
+  built.bases.assign(2, {.isUnlock = true});
+  built.playerActivity.defeatBoss = 1;
+  built.playerActivity.playedSession = 50;
+  int walked = 0;
+  for (const int world : {0, 1}) {
+    built.playerActivity.currentWorld = world;
+    LaunchHome(built);
+    const Vec3 flame = Flat(Driver::At(world == 0 ? "Clearing/EternalFlame" : "Frostreach/Beacon").Position());
+    std::vector<std::pair<Vec3, std::string>> places;
+    for (Zone* square : Squares()) places.emplace_back(Flat(square->Position()), square->Owner().Path());
+    for (Gate* gate : GateManager::instance->gates) {
+      if (gate->IsRunning()) places.emplace_back(Flat(gate->Position()) - kForward * kPortalRoom, gate->Owner().Path());
+    }
+    std::vector<std::tuple<Vec3, Vec3, std::string>> ways;
+    for (const auto& [place, name] : places) {
+      if (roundabout.contains(name)) continue;
+      const Vec3 beside = flame + Normalized(place - flame) * kFlameRoom;
+      ways.emplace_back(beside, place, name + " from the flame");
+      ways.emplace_back(place, beside, name + " to the flame");
+      for (const auto& [other, otherName] : places) {
+        const bool inSight = glm::distance(place, other) < kNeighbours && RouteFinder(nullptr).IsClear(place, other);
+        if (&other != &place && inSight) ways.emplace_back(place, other, name + " to " + otherName);
+      }
+    }
+    for (const auto& [from, to, way] : ways) {
+      Player::instance->Owner().SetPosition(from);
+      driver->Play(0.2f);
+      CloseEveryPanel();
+      float nearest = glm::distance(from, to);
+      double progressAt = Time::Now();
+      while (glm::distance(Flat(Player::instance->Position()), to) > 0.4f) {
+        const Vec3 ahead = Normalized(to - Flat(Player::instance->Position()));
+        driver->Stick({ahead.x, ahead.z});
+        driver->Step();
+        if (!Walker().canMove) {
+          ADD_FAILURE() << way << ": drawn into a portal";
+          LaunchHome(built);
+          break;
+        }
+        const float distance = glm::distance(Flat(Player::instance->Position()), to);
+        if (distance < nearest - 0.1f) std::tie(nearest, progressAt) = std::pair{distance, Time::Now()};
+        if (Time::Now() - progressAt > 0.5) {
+          ADD_FAILURE() << way << ": stalled at " << testing::PrintToString(Player::instance->Position());
+          break;
+        }
+      }
+      driver->Stick(Vec2(0));
+      ++walked;
+    }
+  }
+  EXPECT_GT(walked, 50);
+}
 
 TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
   LaunchHome(WithSilver(200));

@@ -6,6 +6,7 @@
 #include "home/world/GameplayManager.h"
 #include "home/world/SleerpMovement.h"
 #include "home/world/TravelZone.h"
+#include "home/world/WorldSign.h"
 
 void RegisterWorld() {
   Register<GameplayManager>(HookOrder::kScene + 1);  // the wallet's entry step finds the other managers ready
@@ -15,4 +16,5 @@ void RegisterWorld() {
   Register<Axe>();
   Register<GPUInstancer, Instances>();
   Register<SleerpMovement>();
+  Register<WorldSign>();
 }
