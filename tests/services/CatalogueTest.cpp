@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/net/Address.h"
 #include "engine/net/Bundle.h"
 #include "engine/net/Zip.h"
@@ -93,6 +95,11 @@ TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
 }
 
 TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
+  std::ofstream(scratch.Path() / "target") << "precious";
+  for (const char* name : {"map.tmp", "assetbundle_data.tmp", "extra.tmp"}) {
+    std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / name);
+  }
+  mkfifo((folder.Path() / "extra").c_str(), 0644);
   server.Serve(kMap, {BundleTagged("One")});
   server.Serve("/far/extra", {"more"});
   const std::string served = Publish({{1, "map", "map"}, {1, "extra", server.Url("/far/extra")}});
@@ -110,6 +117,14 @@ TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("extra"), "more");
   EXPECT_THAT(server.RequestsFor(kMap), SizeIs(2));
+  EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
+
+  // A catalogue that is no plain file is not read, and so all is fetched again.
+  std::filesystem::remove(folder.Path() / "assetbundle_data");
+  mkfifo((folder.Path() / "assetbundle_data").c_str(), 0644);
+  EXPECT_THAT(Sync(), ElementsAre(HasSubstr("catalogue is refused: it is a pipe")));
+  EXPECT_EQ(DataFile("assetbundle_data"), served);
+  EXPECT_THAT(server.RequestsFor(kMap), SizeIs(3));
 }
 
 TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
