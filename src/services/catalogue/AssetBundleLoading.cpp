@@ -292,15 +292,22 @@ Routine AssetBundleLoading::SaveDownload(std::string name, int number, std::stri
   const fs::path file = DataFiles::PathOf(name);
   const auto shared = std::make_shared<const std::string>(std::move(bytes));
   ++unfinished_;
-  Background<Arrival> opening([file, shared] { return Open(file, *shared); });
-  co_await Until([&opening] { return opening.IsDone(); });
-  Arrival arrival = opening.Take();
-  std::string fault = arrival.fault;
-  if (arrival.bundle && CheckDocument) {
-    for (const auto& [path, document] : arrival.bundle->Documents()) {
+  // Read by the file worker, so that it comes after any write of the file that was asked for before.
+  const auto arrival = std::make_shared<Arrival>();
+  const auto opened = std::make_shared<bool>(false);
+  FileWorker::Post(
+      this, [file, shared, arrival] { *arrival = Open(file, *shared); },
+      [arrival, opened](const std::string& error) {
+        if (!error.empty()) *arrival = {.replacesBundle = true, .fault = error};
+        *opened = true;
+      });
+  co_await Until([&opened] { return *opened; });  // a Wait outlives the routine's own variables
+  std::string fault = arrival->fault;
+  if (arrival->bundle && CheckDocument) {
+    for (const auto& [path, document] : arrival->bundle->Documents()) {
       co_await NextFrame();
       try {
-        CheckDocument(*arrival.bundle, path);
+        CheckDocument(*arrival->bundle, path);
       } catch (const ContentError& error) {
         fault = error.what();
       }
