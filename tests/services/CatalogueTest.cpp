@@ -116,6 +116,10 @@ TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
   std::filesystem::remove(folder.Path() / "extra");
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("extra"), "more");
+  std::filesystem::remove(folder.Path() / "extra");
+  std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / "extra");
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "extra")));
   EXPECT_THAT(server.RequestsFor(kMap), SizeIs(2));
   EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
 

@@ -151,7 +151,9 @@ void AssetBundleLoading::FirstRun() {
 void AssetBundleLoading::Check() {
   for (const AssetURL& entry : stored_.assetURLs) {
     std::error_code ignored;
-    if (!Accept(entry) || fs::exists(fs::symlink_status(DataFiles::PathOf(entry.assetName), ignored))) continue;
+    // What is no plain file is as good as missing: the stage loader will not read it.
+    if (!Accept(entry) || fs::is_regular_file(fs::symlink_status(DataFiles::PathOf(entry.assetName), ignored)))
+      continue;
     Download(entry, NeighboursOf(entry.assetName, stored_), [](bool) {});
   }
 }
