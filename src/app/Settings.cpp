@@ -58,9 +58,14 @@ void ReadSetting(const std::string& name, const Value& value, Settings& settings
 }
 
 void ReadSettingsFile(const std::filesystem::path& file, Settings& settings) {
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) throw std::runtime_error("cannot read the settings file " + file.string());
-  const Value document = Value::Parse(*text, file.string());
+  constexpr FileLimits kLimits{.mostBytes = 256 << 10};
+  std::string text;
+  try {
+    text = ReadPlainFile(file, kLimits);
+  } catch (const FileRefused& refused) {
+    throw std::runtime_error(fmt::format("cannot read the settings file {}: {}", file.string(), refused.what()));
+  }
+  const Value document = Value::Parse(text, file.string());
   if (!document.IsMap() && !document.IsNull()) document.Fail("settings are written as `name: value`");
   for (const auto& [name, value] : document.Entries()) ReadSetting(name, value, settings);
 }

@@ -15,6 +15,7 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "combat/stage/CountEffectZoomCamera.h"
 #include "combat/stage/Followers.h"
+#include "combat/stage/StageRules.h"
 #include "combat/traps/FireTrap.h"
 #include "combat/traps/PosionTrap.h"
 #include "combat/traps/SlowTrap.h"
@@ -22,6 +23,7 @@
 #include "combat/ui/CombatScene_UIManager.h"
 #include "combat/ui/DamageText.h"
 #include "core/HookOrder.h"
+#include "services/catalogue/AssetBundleLoading.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void RegisterStage() {
   Register<PlayerCombat, Player>();
   Register<WeaponCombat>();
   Register<WeaponAnim>();
+  AssetBundleLoading::CheckDocument = StageRules::CheckDocument;
 }
 
 void RegisterMap() {

@@ -1,18 +1,13 @@
 #include "services/Outbox.h"
 
-#include <fstream>
-
+#include "engine/base/Files.h"
 #include "engine/net/Http.h"
 #include "services/DataFiles.h"
 
 namespace {
 
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
-  std::error_code missing;
-  const std::uintmax_t size = std::filesystem::file_size(file, missing);
-  if (!missing && size + line.size() >= Outbox::kFullFileBytes) std::filesystem::rename(file, file.string() + ".old");
-  std::ofstream output(file, std::ios::app);
-  if (!(output << line << '\n' << std::flush)) throw std::runtime_error("cannot write " + file.string());
+  engine::AppendToFile(file, line + '\n', Outbox::kFullFileBytes);
 }
 
 }  // namespace

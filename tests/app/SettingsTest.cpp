@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "app/Settings.h"
@@ -24,6 +26,12 @@ TEST_F(SettingsTest, ABadSettingStopsTheStartWithItsNameButNotItsValue) {
     const std::string name = line.substr(0, line.find(':'));
     EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::exception>(AllOf(HasSubstr(name), Not(HasSubstr("hush")))));
   }
+}
+
+TEST_F(SettingsTest, ASettingsFileThatIsNoPlainFileIsRefusedUnread) {
+  options.game.settingsFile = folder.Path() / "settings.yaml";
+  mkfifo(options.game.settingsFile.c_str(), 0644);
+  EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::exception>(HasSubstr("it is a pipe")));
 }
 
 TEST_F(SettingsTest, AHostIsSecureUnlessItSaysOtherwise) {

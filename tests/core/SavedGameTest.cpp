@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -17,6 +19,10 @@ class SavedGame : public GameTest {
  protected:
   std::string Stored(const std::string& name = "preferences.json") const {
     return ReadFile(folder.Path() / name).value_or("");
+  }
+
+  int StoredTickets(const std::string& name = "preferences.json") const {
+    return MainData::FromJson(json::parse(Stored(name))["mainData"]).playerActivity.ticket;
   }
 
   void SaveTickets(int tickets) {
@@ -92,6 +98,55 @@ TEST_F(SavedGame, DamageIsSetAsideAndPlayGoesOnFromTheLastGoodCopy) {
   Launch();
   EXPECT_EQ(Activity().ticket, 0);
   EXPECT_EQ(journal.TakeErrors().size(), 2U);
+}
+
+TEST_F(SavedGame, AMissingFileGivesWayToItsLastGoodCopyWhichBecomesTheSaveAgain) {
+  Launch();
+  SaveTickets(12);
+  driver.reset();
+  std::filesystem::remove(folder.Path() / "preferences.json");
+  Launch();
+  EXPECT_EQ(Activity().ticket, 12);
+  driver->Step(60);
+  driver.reset();
+  EXPECT_EQ(StoredTickets(), 12);
+  EXPECT_EQ(StoredTickets("preferences.good.json"), 12);
+}
+
+TEST_F(SavedGame, WhatIsNoPlainFileIsRefusedUnreadAndNothingIsWrittenThroughALink) {
+  const TemporaryFolder elsewhere;
+  const std::filesystem::path target = elsewhere.Path() / "target";
+  std::ofstream(target) << "precious";
+  Launch();
+  SaveTickets(12);
+  driver.reset();
+
+  const std::filesystem::path file = folder.Path() / "preferences.json";
+  const std::pair<std::string, std::function<void()>> plants[] = {
+      {"a pipe", [&] { mkfifo(file.c_str(), 0644); }},
+      {"a link", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a link", [&] { std::filesystem::create_symlink(target, file); }},
+      {"a folder", [&] { std::filesystem::create_directory(file); }},
+  };
+  for (const auto& [kind, plant] : plants) {
+    std::filesystem::remove_all(file);
+    plant();
+    Launch();
+    EXPECT_EQ(Activity().ticket, 12) << kind;
+    EXPECT_THAT(journal.TakeErrors(), ElementsAre(AllOf(HasSubstr("is refused"), HasSubstr(kind))));
+    driver.reset();
+    EXPECT_EQ(StoredTickets(), 12) << kind;
+  }
+
+  for (const char* name : {"preferences.json.tmp", "preferences.good.json.tmp"}) {
+    std::filesystem::create_symlink(target, folder.Path() / name);
+  }
+  Launch();
+  SaveTickets(13);
+  driver.reset();
+  EXPECT_EQ(ReadFile(target), "precious");
+  EXPECT_EQ(StoredTickets(), 13);
+  EXPECT_EQ(StoredTickets("preferences.good.json"), 13);
 }
 
 TEST_F(SavedGame, AFailedWriteIsLoggedAndRetriedAndTheOldFileStaysWhole) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/net/Address.h"
 #include "engine/net/Bundle.h"
 #include "engine/net/Zip.h"
@@ -14,7 +16,16 @@ const std::string kKey = "0123456789abcdef";
 const std::string kCatalogue = "/tolv/a/assetbundle_data";
 const std::string kMap = "/tolv/a/map";
 
-std::string BundleTagged(const std::string& tag) { return zip::Pack({{"Stages/Map 2.yaml", "tag: " + tag}}); }
+// The build's own stages, with a mark on the second.
+zip::Files StagesTagged(const std::string& tag) {
+  static const zip::Files shipped =
+      zip::Unpack(ReadFile(ProgramFolder() / "content/tolv/a/map").value(), Bundle::kMostFiles, Bundle::kMostBytes);
+  zip::Files files = shipped;
+  files.at("Stages/Map 2.yaml") += "\ntag: " + tag + "\n";
+  return files;
+}
+
+std::string BundleTagged(const std::string& tag) { return zip::Pack(StagesTagged(tag)); }
 
 class CatalogueTest : public ServicesTest {
  protected:
@@ -58,10 +69,10 @@ TEST_F(CatalogueTest, WithNoSettingsTheBuildsOwnBundleArrivesWhileTheLoaderShows
 
 TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
   const auto pack = [&](const std::string& tag) {
-    Shell(
-        fmt::format("mkdir -p stages && echo 'use: Stages/_Base' >'stages/Map 2.yaml' && "
-                    "echo 'tag: {}' >stages/_Base.yaml && '{}/pack' --stages stages --out 'my site' --key-file key",
-                    tag, ProgramFolder().string()));
+    Shell(fmt::format(
+        "rm -rf stages && cp -r '{0}/assets/Stages' stages && printf '\\ntag: {1}\\n' >>stages/_Marsh.yaml && "
+        "'{0}/pack' --stages stages --out 'my site' --key-file key",
+        ProgramFolder().string(), tag));
     return ReadFile(scratch.Path() / ("my site" + kCatalogue)).value();
   };
   const auto sync = [&] {
@@ -73,8 +84,10 @@ TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
 
   pack("New");
   EXPECT_THAT(sync(), IsEmpty());
-  NewOwner()->Start(AssetBundleLoading::LoadObject(folder.Path() / "map", "Map 2"));
-  EXPECT_EQ(Driver::At("Map 2 (copy)").tag, "New");
+  EXPECT_EQ(StageTag(), "New");
+  std::ofstream(scratch.Path() / "toy", std::ios::binary) << zip::Pack({{"Stages/Toy.yaml", "tag: Toy"}});
+  NewOwner()->Start(AssetBundleLoading::LoadObject(scratch.Path() / "toy", "Toy"));
+  EXPECT_EQ(Driver::At("Toy (copy)").tag, "Toy");
 
   setenv("TZ", "UTC-9", 1);
   EXPECT_EQ(pack("Old"), first);
@@ -82,12 +95,20 @@ TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
 }
 
 TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
+  std::ofstream(scratch.Path() / "target") << "precious";
+  for (const char* name : {"map.tmp", "assetbundle_data.tmp", "extra.tmp"}) {
+    std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / name);
+  }
+  mkfifo((folder.Path() / "extra").c_str(), 0644);
   server.Serve(kMap, {BundleTagged("One")});
   server.Serve("/far/extra", {"more"});
   const std::string served = Publish({{1, "map", "map"}, {1, "extra", server.Url("/far/extra")}});
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("extra"), "more");
-  EXPECT_EQ(DataFile("assetbundle_data"), AssetBundleLoading::Instance->assetDataAndroid.Encipher(kKey));
+  // The scene's own entries, so that the next start fetches what differs from them, and what else came.
+  const AssetDataJson& scene = AssetBundleLoading::Instance->assetDataAndroid;
+  EXPECT_EQ(DataFile("assetbundle_data"),
+            (AssetDataJson{{scene.assetURLs.at(0), {1, "extra", server.Url("/far/extra")}}}.Encipher(kKey)));
 
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("assetbundle_data"), served);
@@ -95,7 +116,19 @@ TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
   std::filesystem::remove(folder.Path() / "extra");
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("extra"), "more");
+  std::filesystem::remove(folder.Path() / "extra");
+  std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / "extra");
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "extra")));
   EXPECT_THAT(server.RequestsFor(kMap), SizeIs(2));
+  EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
+
+  // A catalogue that is no plain file is not read, and so all is fetched again.
+  std::filesystem::remove(folder.Path() / "assetbundle_data");
+  mkfifo((folder.Path() / "assetbundle_data").c_str(), 0644);
+  EXPECT_THAT(Sync(), ElementsAre(HasSubstr("catalogue is refused: it is a pipe")));
+  EXPECT_EQ(DataFile("assetbundle_data"), served);
+  EXPECT_THAT(server.RequestsFor(kMap), SizeIs(3));
 }
 
 TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
@@ -136,6 +169,58 @@ TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(StageTag(), "New");
   EXPECT_EQ(DataFile("assetbundle_data"), changed);
+}
+
+TEST_F(CatalogueTest, ABundleThatOpensGivesWayOnlyToOneWhoseEveryStageBuilds) {
+  WriteDataFile("map", BundleTagged("Old"));
+  WriteDataFile("assetbundle_data", Publish({{1, "map", "map"}}));
+  zip::Files broken = StagesTagged("New");
+  broken.at("Stages/Map 5.yaml") += "\nUnheardOf: {}\n";
+  server.Serve(kMap, {zip::Pack(broken)});
+  Publish({{2, "map", "map"}});
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_THAT(Sync(), ElementsAre(StartsWith("Failed To Save Data to: "), HasSubstr("unknown component UnheardOf")));
+    EXPECT_EQ(StageTag(), "Old");
+  }
+}
+
+TEST_F(CatalogueTest, WhatIsRefusedOrCannotBeFetchedKeepsTheRestFromBeingFetchedAgain) {
+  WriteDataFile("map", BundleTagged("Old"));
+  WriteDataFile("assetbundle_data", AssetDataJson{{{1, "map", "old"}}}.Encipher(kKey));
+  server.Serve(kMap, {BundleTagged("New")});
+  Publish({{1, "../escape", "map"}, {1, "gone", "nowhere"}, {1, "map", "map"}});
+  for (int start = 0; start < 3; ++start) {
+    EXPECT_THAT(Sync(), ElementsAre(HasSubstr("is refused"), StartsWith("Error while Downloading Data: ")));
+  }
+  EXPECT_THAT(server.RequestsFor(kMap), SizeIs(1));
+  EXPECT_THAT(server.RequestsFor("/tolv/a/nowhere"), SizeIs(3));
+  EXPECT_EQ(StageTag(), "New");
+}
+
+TEST_F(CatalogueTest, WhatTheHostNoLongerListsIsRemovedAndDownloadsTakeNoMoreThanTheirRoom) {
+  const std::string large(6 << 20, 'x');
+  server.Serve(kMap, {BundleTagged("Good")});
+  server.Serve("/tolv/a/large", {large});
+  const auto kept = [&] {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+      if (file.path().filename().string().starts_with("large")) names.push_back(file.path().filename());
+    }
+    return names;
+  };
+  for (int start = 0; start < 3; ++start) {
+    const std::string name = fmt::format("large {}", start);
+    Publish({{1, "map", "map"}, {1, name, "large"}});
+    EXPECT_THAT(Sync(), IsEmpty());
+    EXPECT_THAT(kept(), ElementsAre(name));
+  }
+
+  std::vector<AssetURL> many{{1, "map", "map"}};
+  for (int i = 0; i < 6; ++i) many.push_back({1, fmt::format("large {}", i), "large"});
+  Publish(many);
+  EXPECT_THAT(Sync(), ElementsAre(StartsWith("Failed To Save Data to: "), HasSubstr("more than 32 MB")));
+  EXPECT_THAT(kept(), SizeIs(5));
+  EXPECT_EQ(StageTag(), "Good");
 }
 
 TEST_F(CatalogueTest, AnOlderCataloguesFileNeverLandsOnANewerOne) {

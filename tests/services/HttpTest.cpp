@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/net/Address.h"
 #include "engine/net/Http.h"
 #include "services/FeedbackTransport.h"
@@ -95,6 +97,21 @@ TEST_F(HttpTest, AFileIsAnsweredInTheNextFrameButNotToAnOwnerThatHasGone) {
   }
   driver->Step(2);
   EXPECT_THAT(bodies, ElementsAre("# a comment"));
+}
+
+TEST_F(HttpTest, AFileIsReadOnlyWhenPlainAndWithinTheLimitsOfARequest) {
+  Start();
+  mkfifo((scratch.Path() / "pipe").c_str(), 0644);
+  std::filesystem::create_symlink("/dev/zero", scratch.Path() / "zeros");
+  std::ofstream(scratch.Path() / "large") << std::string(300 << 10, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"pipe", "a pipe"}, {"zeros", "a device"}, {"", "a folder"}, {"large", "larger"}, {"missing", "missing"},
+  };
+  for (const auto& [name, error] : cases) {
+    const HttpAnswer answer = Ask({.url = address::OfFile(scratch.Path() / name), .allowFile = true});
+    EXPECT_THAT(answer.error, HasSubstr(error)) << name;
+    EXPECT_EQ(answer.body, "");
+  }
 }
 
 TEST_F(HttpTest, FeedbackIsPostedAsAFormOrKeptInAFileOfLimitedSize) {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "services/Outbox.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsCD.h"
 #include "services/remote/FirebaseManager.h"
@@ -24,6 +27,25 @@ TEST_F(RemoteTest, OfflineEventsWaitOneFrameKeepTheirOrderAndEndInAFile) {
   EXPECT_EQ(DataFile("analytics.jsonl"), R"({"name":"First","parameters":{"value":"1"}}
 {"name":"Second one","parameters":{"stat_name":"No_1","amount":"12.5","loss":"-3"}}
 )");
+}
+
+TEST_F(RemoteTest, EventsGoIntoAFileOfTheirOwnAndNeverThroughWhatWasPlantedThere) {
+  std::ofstream(scratch.Path() / "target") << "precious";
+  std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / "analytics.jsonl");
+  std::filesystem::create_hard_link(scratch.Path() / "target", folder.Path() / "attribution.jsonl");
+  mkfifo((folder.Path() / "feedback.txt").c_str(), 0644);
+  Start();
+  Analytics::Send("First");
+  driver->Step(3);
+  EXPECT_EQ(DataFile("analytics.jsonl"), R"({"name":"First","parameters":{"value":"1"}})"
+                                         "\n");
+  const auto line = [&](const std::string& path, const std::string& text) {
+    AppendToFile(folder.Path() / path, text, Outbox::kFullFileBytes);
+    return DataFile(path);
+  };
+  EXPECT_EQ(line("attribution.jsonl", "a\n"), "a\n");
+  EXPECT_EQ(line("feedback.txt", "b\n"), "b\n");
+  EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
 }
 
 TEST_F(RemoteTest, ValuesComeFromTheServerAndEventsGoToIt) {

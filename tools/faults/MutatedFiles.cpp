@@ -2,11 +2,14 @@
 
 #include <thread>
 
+#include "BareGame.h"
 #include "Monkey.h"
 #include "Mutator.h"
 #include "Runs.h"
+#include "combat/stage/CombatScene_GameManager.h"
 #include "engine/base/Files.h"
 #include "engine/net/Bundle.h"
+#include "engine/net/Zip.h"
 #include "engine/platform/Preferences.h"
 #include "playtest/SavedGames.h"
 #include "services/DataFiles.h"
@@ -21,6 +24,13 @@ using Json = Mutator::Json;
 constexpr int kSavesPerPlayed = 10;
 constexpr int kCataloguesPerPlayed = 100;
 constexpr int kTimesPerPlayed = 50;
+constexpr int kReplacementsPerEntered = 10;
+constexpr float kLongestStageLoadSeconds = 30;
+
+// Where the game writes. What is planted there must be neither written through nor waited on.
+constexpr std::array kWrittenFiles{"preferences.json.tmp", "preferences.good.json.tmp", "analytics.jsonl",
+                                   "analytics.jsonl.old",  "attribution.jsonl",         "feedback.txt"};
+constexpr std::array kCatalogueFiles{"map", "map.tmp", "assetbundle_data", "assetbundle_data.tmp"};
 constexpr double kPlaySeconds = 12;
 
 constexpr const char* kContentKey = "0123456789abcdef";
@@ -28,30 +38,42 @@ constexpr const char* kContentKey = "0123456789abcdef";
 // Which cases go on into play does not fall into step with the number of workers.
 bool GoesOn(Trial& trial, int oneIn) { return trial.number == 0 || trial.OneIn(oneIn); }
 
-// The game without the loader's scene, whose pictures take far longer to read than any of these files.
-class BareGame {
- public:
-  explicit BareGame(const Sandbox& sandbox) : game_(device_, sandbox.options.game) {}
-
-  template <class Service>
-  Service& Start() {
-    const Value object = Value::OfMap({{ClassName(typeid(Service)), Value()}});
-    return *Template(ObjectPlan::Compile("Service", object, nullptr)).Copy().Get<Service>();
-  }
-
-  void Step() { game_.GetEngine().RunFrame(Time::kFixedStep); }
-
- private:
-  VirtualPlatform device_;
-  Game game_;
-};
-
 void PlayOn(Sandbox& game, Trial& trial) {
   game.Launch();
   game.LeaveLoader();
   Monkey(game, trial, LogLevel::Exception).Play(kPlaySeconds);
   trial.Reached("played on");
 }
+
+// The number of error lines since last asked. Throws for an exception.
+int ErrorLines(Sandbox& game) {
+  game.journal.TakeErrors();
+  int count = 0;
+  for (const Journal::Line& line : game.journal.TakeLines()) {
+    Require(line.level < LogLevel::Exception, line.text);
+    count += line.level == LogLevel::Error ? 1 : 0;
+  }
+  return count;
+}
+
+// The names that the catalogue's lines with that beginning name, since last asked.
+std::set<std::string> NamedInLog(Sandbox& game, std::string_view beginning) {
+  std::set<std::string> names;
+  game.journal.TakeErrors();
+  for (const Journal::Line& line : game.journal.TakeLines()) {
+    Require(line.level < LogLevel::Exception, line.text);
+    if (!line.text.starts_with(beginning)) continue;
+    const std::string named = line.text.substr(beginning.size());
+    names.insert(named.substr(named.rfind('\\') + 1));  // a saved file's path has backslashes
+  }
+  return names;
+}
+
+std::string HostSettings(const Sandbox& game) {
+  return fmt::format("{{content_host: 'file://{}', content_key: '{}'}}", game.Outside("host").string(), kContentKey);
+}
+
+std::string Enciphered(const Json& catalogue) { return StringEncryption(kContentKey).Encrypt(catalogue.dump()); }
 
 void Finish(Sandbox& game) {
   game.driver.reset();
@@ -91,13 +113,6 @@ std::string MutatedCatalogue(Trial& trial, Mutator& mutator) {
   return cipher.Encrypt(Mutator::Write(catalogue));
 }
 
-// A link may lead to a real address, which answers in real time.
-void Download(const Sandbox& sandbox) {
-  BareGame game(sandbox);
-  const AssetBundleLoading& loading = game.Start<AssetBundleLoading>();
-  for (game.Step(); loading.IsBusy(); game.Step()) std::this_thread::yield();
-}
-
 bool GetsTime(const Sandbox& sandbox) {
   BareGame game(sandbox);
   WorldTimeAPI& clock = game.Start<WorldTimeAPI>();
@@ -119,10 +134,27 @@ std::string MutatedTimeReply(Trial& trial, Mutator& mutator) {
   return Mutator::Write({{"datetime", stamp}});
 }
 
+// A save that is missing, or is no plain file, beside its last good copy: play goes on from the copy, which becomes the
+// save again.
+void LoadBesideCopy(Sandbox& game, Trial& trial, bool planted) {
+  const std::string copy = Json{{"mainData", LateRecord(trial).dump()}, {"Sound", 1}}.dump();
+  game.WriteData("preferences.good.json", copy);
+  if (planted) game.Plant(trial, "preferences.json");
+  BareGame(game).Step();
+  Require(ErrorLines(game) == (planted ? 1 : 0), "not one error line for a save that is no plain file");
+  const FileLimits limits{.followLinks = false};
+  Require(ReadFile(game.DataFolder() / "preferences.json", limits) == copy, "the copy did not become the save");
+  trial.Reached(planted ? "refused a save that is no plain file" : "went on from the copy of a missing save");
+  if (GoesOn(trial, kSavesPerPlayed)) PlayOn(game, trial);
+  Finish(game);
+}
+
 }  // namespace
 
 void LoadMutatedSave(Trial& trial) {
   Sandbox game;
+  if (trial.OneIn(3)) game.Plant(trial, trial.Pick(kWrittenFiles));
+  if (const int way = trial.Below(10); way < 2) return LoadBesideCopy(game, trial, /*planted=*/way == 1);
   Mutator mutator(trial, game.Outside("escaped"));
   const std::string text = MutatedPreferences(trial, mutator);
   game.WriteData("preferences.json", text);
@@ -141,7 +173,98 @@ void LoadMutatedSave(Trial& trial) {
   Finish(game);
 }
 
+namespace {
+
+// Two more starts on the same host: the second fetches nothing that the first brought.
+void FetchOnlyWhatChanged(Sandbox& game, Trial& trial, const std::string& served) {
+  const std::optional<AssetDataJson> catalogue = AssetDataJson::Decipher(served, kContentKey);
+  Download(game);
+  const std::set<std::string> brought = NamedInLog(game, "Saved Data to: ");
+  Download(game);
+  for (const std::string& name : NamedInLog(game, "Start downloading the bundle ")) {
+    const bool isTwiceListed = catalogue && std::ranges::count(catalogue->assetURLs, name, &AssetURL::assetName) > 1;
+    Require(isTwiceListed || !brought.contains(name), name + " was fetched again unchanged");
+  }
+  trial.Reached("started twice more");
+}
+
+// A host that gives its files new names at every start: each start's files take the place of the last start's.
+void FollowRenamingHost(Trial& trial) {
+  Sandbox game;
+  game.Publish("host/tolv/a/map", "Stands in for the stages");
+  game.UseSettings(HostSettings(game));
+  std::vector<std::string> before;
+  for (int start = 0; start < 4; ++start) {
+    std::vector<std::string> names;
+    Json entries = Json::array();
+    for (int i = trial.Below(4); i >= 0; --i) {
+      names.push_back(fmt::format("stages {}.{}", start, i));
+      entries.push_back({{"assetVersion", start}, {"assetName", names.back()}, {"assetLink", "map"}});
+    }
+    game.Publish(fmt::format("host/{}", AssetDataJson::kPath), Enciphered({{"assetURLs", entries}}));
+    Download(game);
+    game.CheckLog(LogLevel::Error);
+    for (const std::string& name : before) {
+      std::error_code ignored;
+      Require(!std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / name, ignored)),
+              name + " was kept after the host stopped listing it");
+    }
+    for (const std::string& name : names) Require(ReadFile(game.DataFolder() / name).has_value(), name + " is missing");
+    before = names;
+  }
+  trial.Reached("followed a host that renames its files");
+  Finish(game);
+}
+
+// Good stages in place, and the host lists others, which may open but not build: they take the place of the stored
+// ones only if every stage in them builds, and otherwise the stored ones go on playing.
+void ReplaceStoredBundle(Trial& trial) {
+  static const std::string shipped = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
+  static const zip::Files stages = zip::Unpack(shipped, Bundle::kMostFiles, Bundle::kMostBytes);
+  constexpr std::array kFaults{"\nUnheardOf: {}\n", "\nBoxCollider: {size: [1, 1, 1]}\n",
+                               "\nScatter: {models: {Models/Props/Rock: 1}, spacing: 1e9}\n"};
+  const auto catalogue = [](int version) {
+    return Enciphered(
+        {{"assetURLs", Json::array({{{"assetVersion", version}, {"assetName", "map"}, {"assetLink", "map"}}})}});
+  };
+
+  Sandbox game;
+  SavedGames::Store(game.DataFolder(), SavedGames::Veteran(7));
+  game.WriteData("map", shipped);
+  game.WriteData(std::string(DataFiles::kCatalogue), catalogue(1));
+  game.Publish(fmt::format("host/{}", AssetDataJson::kPath), catalogue(2));
+  const int stage = 2 + trial.Below(6);
+  const int way = trial.Below(kFaults.size() + 1);
+  const bool builds = way == kFaults.size();
+  zip::Files files = stages;
+  files.at(fmt::format("Stages/Map {}.yaml", stage)) += builds ? "\ntag: Replaced\n" : kFaults[way];
+  const std::string served = zip::Pack(files);
+  game.Publish("host/tolv/a/map", served);
+  game.UseSettings(HostSettings(game));
+  trial.Note(fmt::format("stage {}, {}", stage, builds ? "builds" : kFaults[way]));
+
+  Download(game);
+  Require(ErrorLines(game) == 0, "a bundle that does not build gave an error line");
+  Require(ReadFile(game.DataFolder() / "map") == (builds ? served : shipped),
+          builds ? "stages that build were refused" : "stages that do not build replaced stages that do");
+  trial.Reached(builds ? "took stages that build" : "kept the stored stages");
+  if (GoesOn(trial, kReplacementsPerEntered)) {
+    game.Launch();
+    game.AwaitScene(Sandbox::kHome);
+    game.driver->Stage(stage);
+    game.AwaitScene(Sandbox::kCombat);
+    const bool loaded = game.driver->PlayUntil([] { return Stage().currentMap != nullptr; }, kLongestStageLoadSeconds);
+    Require(loaded, fmt::format("stage {} did not load", stage));
+    trial.Reached("entered the stage");
+  }
+  Finish(game);
+}
+
+}  // namespace
+
 void FetchMutatedCatalogue(Trial& trial) {
+  if (const int way = trial.Below(10); way < 2)
+    return way == 0 ? FollowRenamingHost(trial) : ReplaceStoredBundle(trial);
   static const std::string bundle = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
   const bool playsOn = GoesOn(trial, kCataloguesPerPlayed);
   Sandbox game;
@@ -149,13 +272,19 @@ void FetchMutatedCatalogue(Trial& trial) {
   const Data::MainData record = SavedGames::Veteran(3);
   SavedGames::Store(game.DataFolder(), record);
   if (trial.OneIn(2)) game.WriteData(std::string(DataFiles::kCatalogue), MutatedCatalogue(trial, mutator));
-  game.Publish(fmt::format("host/{}", AssetDataJson::kPath), MutatedCatalogue(trial, mutator));
-  game.Publish("host/tolv/a/map", playsOn ? bundle : "Stands in for the stages, which are slow to read");
-  game.UseSettings(
-      fmt::format("{{content_host: 'file://{}', content_key: '{}'}}", game.Outside("host").string(), kContentKey));
+  if (trial.OneIn(4)) game.Plant(trial, trial.Pick(kCatalogueFiles));
+  const std::string served = MutatedCatalogue(trial, mutator);
+  game.Publish(fmt::format("host/{}", AssetDataJson::kPath), served);
+  if (!playsOn && trial.OneIn(8)) {
+    game.PlantOutside(trial, "host/tolv/a/map");
+  } else {
+    game.Publish("host/tolv/a/map", playsOn ? bundle : "Stands in for the stages, which are slow to read");
+  }
+  game.UseSettings(HostSettings(game));
   Download(game);
   trial.Reached(game.CheckLog(LogLevel::Exception) >= LogLevel::Warning ? "complained of" : "accepted");
   if (std::filesystem::exists(game.DataFolder() / "map")) trial.Reached("downloaded the stages");
+  if (trial.OneIn(4)) FetchOnlyWhatChanged(game, trial, served);
   if (playsOn) PlayOn(game, trial);
   Finish(game);
   const Preferences kept(game.DataFolder(), [&](const nlohmann::json& values) {
@@ -169,7 +298,11 @@ void HearMutatedTime(Trial& trial) {
   Sandbox game;
   Mutator mutator(trial, game.Outside("escaped"));
   SavedGames::Store(game.DataFolder(), Data::MainData::FromJson(LateRecord(trial).dump()));
-  game.Publish("host/api/ip", MutatedTimeReply(trial, mutator));
+  if (trial.OneIn(10)) {
+    game.PlantOutside(trial, "host/api/ip");
+  } else {
+    game.Publish("host/api/ip", MutatedTimeReply(trial, mutator));
+  }
   game.UseSettings(
       fmt::format("{{time_host: 'file://{0}', content_host: 'file://{0}'}}", game.Outside("host").string()));
   trial.Reached(GetsTime(game) ? "accepted" : "refused");

@@ -1,5 +1,7 @@
 #include "Sandbox.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/base/Files.h"
@@ -40,6 +42,36 @@ void Sandbox::UseSettings(std::string_view yaml) {
   options.game.settingsFile = Outside("settings.yaml");
 }
 
+std::string Sandbox::Plant(Trial& trial, const std::string& name) {
+  const fs::path file = DataFolder() / name;
+  std::error_code ignored;
+  fs::remove_all(file, ignored);
+  fs::create_directories(file.parent_path());
+  std::string kind;
+  switch (trial.Below(3)) {
+    case 0:
+      if (!published_.contains(Outside("lure"))) Publish("lure", "Must stay as it is");
+      fs::create_symlink(Outside("lure"), file);
+      kind = "a link to a file outside";
+      break;
+    case 1:
+      Require(mkfifo(file.c_str(), 0644) == 0, "cannot make a pipe");
+      kind = "a pipe";
+      break;
+    default: fs::create_symlink("/dev/zero", file); kind = "a link to /dev/zero";
+  }
+  trial.Note(fmt::format("{} is {}", name, kind));
+  return kind;
+}
+
+std::string Sandbox::PlantOutside(Trial& trial, const std::string& name) {
+  const fs::path file = Outside(name);
+  fs::create_directories(file.parent_path());
+  planted_.insert(file);
+  const fs::path place = fs::relative(file, DataFolder());
+  return Plant(trial, place.string());
+}
+
 void Sandbox::Launch() {
   driver.reset();
   driver.emplace(options, journal);
@@ -69,7 +101,8 @@ LogLevel Sandbox::CheckLog(LogLevel forbidden) {
 void Sandbox::CheckSurroundings() const {
   for (const fs::path& path : fs::recursive_directory_iterator(root_.Path())) {
     if (Holds(DataFolder(), path) || Holds(path, DataFolder())) continue;
-    const bool expected = std::ranges::any_of(published_, [&](const auto& file) { return Holds(path, file.first); });
+    const bool expected = std::ranges::any_of(published_, [&](const auto& file) { return Holds(path, file.first); }) ||
+                          std::ranges::any_of(planted_, [&](const fs::path& file) { return Holds(path, file); });
     Require(expected, "the game wrote " + path.string());
   }
   for (const auto& [file, bytes] : published_) Require(ReadFile(file) == bytes, "the game changed " + file.string());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Trial.h"
 #include "playtest/Driver.h"
 #include "support/TemporaryFolder.h"
@@ -20,6 +22,11 @@ class Sandbox {
   std::string Publish(const std::string& name, std::string_view bytes);
   void UseSettings(std::string_view yaml);
 
+  // Puts at that name, in the data folder or outside it, what the game must neither read nor write through: a link to
+  // a file outside, which must stay as it is, a named pipe, or a link to an endless device. Returns which of them.
+  std::string Plant(Trial& trial, const std::string& name);
+  std::string PlantOutside(Trial& trial, const std::string& name);
+
   // Each throws if the game does not get that far.
   void Launch();
   void AwaitScene(int index);
@@ -37,6 +44,7 @@ class Sandbox {
  private:
   TemporaryFolder root_;
   std::map<std::filesystem::path, std::string> published_;
+  std::set<std::filesystem::path> planted_;  // outside the data folder
 
  public:
   std::optional<Driver> driver;  // last, so that the game quits first

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::string_view kOwnFolder = "Stages/";
+constexpr std::string_view kStageName = "Map ";  // and a number: what the stage loader asks a bundle for
 constexpr std::array kUsableFolders{"Stages/", "Prefabs/Stage/", "Prefabs/Props/", "Prefabs/Bosses/",
                                     "Prefabs/MapUnit/"};
 constexpr std::array kWritableComponents{"Map",   "Environment", "Ground",         "Scatter",
@@ -232,4 +233,9 @@ std::unique_ptr<Object> StageRules::Build(const Bundle& bundle, const std::strin
   CheckWayOut(*built);
   CheckScenery(*built);
   return built;
+}
+
+void StageRules::CheckDocument(const Bundle& bundle, const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  if (path.starts_with(kOwnFolder) && name.starts_with(kStageName)) Build(bundle, name);
 }

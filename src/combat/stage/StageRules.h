@@ -18,4 +18,7 @@ std::unique_ptr<Object> Build(const Template& stage);
 // A downloaded stage may only arrange the game's own pieces, and no more of them than the game can run and draw.
 std::unique_ptr<Object> Build(const Bundle& bundle, const std::string& name);
 
+// Builds the document at that path as the stage loader would, if it is a stage, and throws ContentError if it fails.
+void CheckDocument(const Bundle& bundle, const std::string& path);
+
 }  // namespace StageRules

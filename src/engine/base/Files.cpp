@@ -1,20 +1,30 @@
 #include "engine/base/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
 
+constexpr mode_t kFileMode = 0644;
+
 class Descriptor {
  public:
-  Descriptor(const std::filesystem::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const std::filesystem::path& path, int flags)
+      : number_(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kFileMode)) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&&) = delete;
   ~Descriptor() {
     if (IsOpen()) close(number_);
   }
@@ -26,40 +36,139 @@ class Descriptor {
   int number_;
 };
 
-bool WriteDurably(const Descriptor& file, std::string_view bytes) {
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a link";
+  return "not a plain file";
+}
+
+std::string DescribeKind(mode_t mode) {
+  const std::string kind = KindOf(mode);
+  return kind.starts_with("not") ? "it is " + kind : "it is " + kind + ", not a plain file";
+}
+
+[[noreturn]] void RefuseKind(mode_t mode) { throw FileRefused(DescribeKind(mode), false); }
+
+[[noreturn]] void RefuseOpening(int error) {
+  if (error == ENOENT || error == ENOTDIR) throw FileRefused("it is missing", true);
+  if (error == ELOOP) throw FileRefused("it is a link, not a plain file", false);
+  throw FileRefused(std::strerror(error), false);
+}
+
+[[noreturn]] void RefuseSize(std::size_t most) {
+  throw FileRefused(fmt::format("it is larger than {} bytes", most), false);
+}
+
+[[noreturn]] void Fail(int error, const std::filesystem::path& file) {
+  throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+}
+
+[[noreturn]] void FailOn(const std::filesystem::path& file, const std::string& why) {
+  throw std::system_error(std::make_error_code(std::errc::operation_not_permitted),
+                          fmt::format("cannot write {}, as {}", file.string(), why));
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fsync(file.Number()) == 0;
+  return true;
+}
+
+// Whatever has the name is removed first: a file of an earlier write that was cut short, or a link that someone
+// planted there, which goes without its target being touched. A folder stays, and so the write fails.
+Descriptor MakeNew(const std::filesystem::path& file) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+  Descriptor made(file, kFlags);
+  if (made.IsOpen() || errno != EEXIST || unlink(file.c_str()) != 0) return made;
+  return Descriptor(file, kFlags);
+}
+
+// A plain file that no other name shares, opened for appending, or nothing.
+// Whatever else has the name is removed first, as for a temporary file: a link, whose target stays untouched, a pipe or
+// a device, and a second name of some other file.
+Descriptor OpenOwnForAppend(const std::filesystem::path& file, struct stat& status) {
+  struct stat seen {};
+  const bool isOwn =
+      lstat(file.c_str(), &seen) != 0 || S_ISDIR(seen.st_mode) || (S_ISREG(seen.st_mode) && seen.st_nlink == 1);
+  if (!isOwn && unlink(file.c_str()) != 0) Fail(errno, file);
+  Descriptor opened(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  if (!opened.IsOpen()) Fail(errno, file);
+  if (fstat(opened.Number(), &status) != 0) Fail(errno, file);
+  if (!S_ISREG(status.st_mode)) FailOn(file, DescribeKind(status.st_mode));  // it was swapped just now
+  if (status.st_nlink != 1) FailOn(file, "it has another name too");
+  return opened;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  const Descriptor input(file, O_RDONLY);
-  if (!input.IsOpen()) return std::nullopt;
+std::string ReadPlainFile(const std::filesystem::path& file, const FileLimits& limits) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begun = Clock::now();
+
+  // Looked at before it is opened, so that a device is never opened at all.
+  struct stat status {};
+  const int looked = limits.followLinks ? stat(file.c_str(), &status) : lstat(file.c_str(), &status);
+  if (looked != 0) RefuseOpening(errno);
+  if (!S_ISREG(status.st_mode)) RefuseKind(status.st_mode);
+
+  const Descriptor input(file, O_RDONLY | O_NONBLOCK | (limits.followLinks ? 0 : O_NOFOLLOW));
+  if (!input.IsOpen()) RefuseOpening(errno);
+  if (fstat(input.Number(), &status) != 0) RefuseOpening(errno);
+  if (!S_ISREG(status.st_mode)) RefuseKind(status.st_mode);  // it was swapped just now
+  if (static_cast<std::uintmax_t>(status.st_size) > limits.mostBytes) RefuseSize(limits.mostBytes);
+
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
   std::array<char, 1 << 16> chunk;
   while (true) {
     const ssize_t count = read(input.Number(), chunk.data(), chunk.size());
     if (count == 0) return bytes;
-    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count < 0 && errno != EINTR) throw FileRefused(std::strerror(errno), false);
     if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
+    if (bytes.size() > limits.mostBytes) RefuseSize(limits.mostBytes);
+    const std::chrono::duration<double> used = Clock::now() - begun;
+    if (limits.mostSeconds > 0 && used.count() > limits.mostSeconds)
+      throw FileRefused(fmt::format("it took longer than {} s to read", limits.mostSeconds), false);
+  }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file, const FileLimits& limits) {
+  try {
+    return ReadPlainFile(file, limits);
+  } catch (const FileRefused&) {
+    return std::nullopt;
   }
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path temporary = file.string() + ".tmp";
-  const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!output.IsOpen() || !WriteDurably(output, bytes) || rename(temporary.c_str(), file.c_str()) != 0) {
+  const Descriptor output = MakeNew(temporary);
+  if (!output.IsOpen()) Fail(errno, file);
+  if (!WriteAll(output, bytes) || fsync(output.Number()) != 0 || rename(temporary.c_str(), file.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+    Fail(error, file);
   }
   const Descriptor folder(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
   if (folder.IsOpen()) fsync(folder.Number());
+}
+
+void AppendToFile(const std::filesystem::path& file, std::string_view bytes, std::size_t fullBytes) {
+  struct stat status {};
+  std::optional<Descriptor> output(OpenOwnForAppend(file, status));
+  if (status.st_size > 0 && static_cast<std::size_t>(status.st_size) + bytes.size() >= fullBytes) {
+    output.reset();
+    const std::filesystem::path old = file.string() + ".old";
+    if (rename(file.c_str(), old.c_str()) != 0) Fail(errno, file);
+    output.emplace(OpenOwnForAppend(file, status));
+  }
+  if (!WriteAll(*output, bytes)) Fail(errno, file);
 }
 
 std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

@@ -19,9 +19,9 @@ class Parsed {
              curl_url_set(url_.get(), CURLUPART_URL, link.c_str(), CURLU_ALLOW_SPACE) == CURLUE_OK;
   }
 
-  std::string Part(CURLUPart part) const {
+  std::string Part(CURLUPart part, unsigned int flags = 0) const {
     char* text = nullptr;
-    if (!valid_ || curl_url_get(url_.get(), part, &text, 0) != CURLUE_OK) return {};
+    if (!valid_ || curl_url_get(url_.get(), part, &text, flags) != CURLUE_OK) return {};
     return std::unique_ptr<char, decltype(&curl_free)>(text, curl_free).get();
   }
 
@@ -58,6 +58,15 @@ bool IsLoopback(const std::string& url) {
   in_addr number{};
   if (inet_pton(AF_INET, host.c_str(), &number) == 1) return ntohl(number.s_addr) >> 24 == IN_LOOPBACKNET;
   return host == "localhost" || host == "[::1]";
+}
+
+std::filesystem::path FileOf(const std::string& url) {
+  const Parsed parsed(url);
+  const std::string host = parsed.Part(CURLUPART_HOST);
+  if (parsed.Part(CURLUPART_SCHEME) != "file" || !(host.empty() || host == "localhost")) return {};
+  std::string path = parsed.Part(CURLUPART_PATH, CURLU_URLDECODE);
+  if (path.find('\0') != std::string::npos) return {};
+  return path;
 }
 
 std::string OfFile(const std::filesystem::path& file) {

@@ -16,6 +16,9 @@ bool IsLoopback(const std::string& url);
 
 std::string OfFile(const std::filesystem::path& file);
 
+// The file that a file: address names; empty when it names none on this machine.
+std::filesystem::path FileOf(const std::string& url);
+
 // What a link, absolute or relative, means in the document at `base`; empty when it is no address.
 std::string Resolve(const std::string& base, const std::string& link);
 

@@ -20,11 +20,13 @@ zip::Files Unpack(std::string_view bytes, const std::string& bundleName) {
 
 Bundle Bundle::Open(const std::filesystem::path& file) {
   const std::string name = file.filename().string();
-  std::error_code error;
-  const bool fits = std::filesystem::file_size(file, error) <= kMostBytes;
-  const std::optional<std::string> bytes = fits ? ReadFile(file) : std::nullopt;
-  if (!bytes) throw ContentError(fmt::format("the bundle {} is {}", name, fits || error ? "missing" : "too large"));
-  return FromBytes(*bytes, name);
+  std::string bytes;
+  try {
+    bytes = ReadPlainFile(file, {.mostBytes = kMostBytes, .followLinks = false});
+  } catch (const FileRefused& refused) {
+    throw ContentError(fmt::format("the bundle {} cannot be read: {}", name, refused.what()));
+  }
+  return FromBytes(bytes, name);
 }
 
 Bundle Bundle::FromBytes(std::string_view zip, const std::string& bundleName) {

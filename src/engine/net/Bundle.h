@@ -18,7 +18,8 @@ class Bundle {
   static constexpr std::size_t kMostFiles = 512;
   static constexpr std::size_t kMostBytes = 8 << 20;  // of the zip, and of all its files unpacked
 
-  // These two parse every document, on any thread. They throw ContentError.
+  // These two parse every document, on any thread. They throw ContentError. Open reads a plain file only, and not
+  // through a link.
   static Bundle Open(const std::filesystem::path& file);
   static Bundle FromBytes(std::string_view zip, const std::string& bundleName);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/base/Files.h"
 #include "engine/net/Address.h"
 
 namespace engine {
@@ -28,6 +29,18 @@ void BlockBrokenPipeSignal() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGPIPE);
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+// Read here and not by libcurl, which would wait on a pipe for good and read a device for as long as it gives.
+HttpAnswer ReadLocalFile(const HttpRequest& request) {
+  if (!request.contentType.empty()) return {.error = "a file: address cannot be posted to"};
+  const std::filesystem::path file = address::FileOf(request.url);
+  if (file.empty()) return {.error = "the address names no file on this machine"};
+  try {
+    return {.body = ReadPlainFile(file, {.mostBytes = request.sizeLimit, .mostSeconds = request.timeLimit})};
+  } catch (const FileRefused& refused) {
+    return {.error = fmt::format("the file cannot be read: {}", refused.what())};
+  }
 }
 
 }  // namespace
@@ -168,6 +181,7 @@ void Transfers::Start(Transfer& transfer) {
     const char* refused = transfer.redirects > 0 ? "redirect" : "address";
     return Finish(transfer, {.error = fmt::format("the {} is refused: {}", refused, *objection)});
   }
+  if (address::IsFile(transfer.request.url)) return Finish(transfer, ReadLocalFile(transfer.request));
   transfer.Configure(authorities_);
   curl_multi_add_handle(multi_, transfer.easy.get());
 }

@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::seconds kRetryPause{1};
 
+// Hundreds of times what the longest game saves. The files are read as they are, and never through a link: the store
+// itself only ever replaces them with plain files.
+constexpr FileLimits kSavedFileLimits{.mostBytes = 16 << 20, .followLinks = false};
+
 // The lock is on the folder itself: it needs no file, and it ends with the process however that ends.
 int LockFolder(const fs::path& folder) {
   std::error_code ignored;
@@ -53,8 +57,14 @@ PreferenceFile::~PreferenceFile() {
 }
 
 void PreferenceFile::Read(const Reader& reader) {
-  if (!Exists(file_)) return;
-  std::optional<std::string> text = ReadOrSetAside(file_, reader);
+  const bool hasFile = Exists(file_);
+  if (!hasFile && !Exists(copy_)) return;
+  std::optional<std::string> text;
+  if (hasFile) {
+    text = ReadOrSetAside(file_, reader);
+  } else {
+    Log::Warning("{} is missing, so play goes on from its last good copy", file_.string());
+  }
   if (!text && Exists(copy_)) text = ReadOrSetAside(copy_, reader);
   // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it.
   Write(text.value_or("{}"));
@@ -62,17 +72,18 @@ void PreferenceFile::Read(const Reader& reader) {
 
 std::optional<std::string> PreferenceFile::ReadOrSetAside(const fs::path& file, const Reader& reader) {
   try {
-    std::optional<std::string> text = ReadFile(file);
-    if (!text) throw std::runtime_error("it cannot be read");
-    reader(*text);
+    std::string text = ReadPlainFile(file, kSavedFileLimits);
+    reader(text);
     return text;
+  } catch (const FileRefused& refused) {
+    SetAside(file, "is refused", refused.what());
   } catch (const std::exception& error) {
-    SetAside(file, error.what());
-    return std::nullopt;
+    SetAside(file, "is damaged", error.what());
   }
+  return std::nullopt;
 }
 
-void PreferenceFile::SetAside(const fs::path& file, std::string_view reason) {
+void PreferenceFile::SetAside(const fs::path& file, std::string_view verdict, std::string_view reason) {
   fs::path aside;
   for (int number = 1; aside.empty() || Exists(aside); ++number) {
     aside = file.parent_path() / fmt::format("preferences.damaged-{}.json", number);
@@ -83,9 +94,9 @@ void PreferenceFile::SetAside(const fs::path& file, std::string_view reason) {
   if (error) fs::rename(file, aside, error);
   if (error) {
     mustNotOverwrite_ = true;
-    Log::Error("{} is damaged ({}) and cannot be set aside, so nothing will be saved", file.string(), reason);
+    Log::Error("{} {} ({}) and cannot be set aside, so nothing will be saved", file.string(), verdict, reason);
   } else {
-    Log::Error("{} is damaged ({}); it is set aside as {}", file.string(), reason, aside.filename().string());
+    Log::Error("{} {} ({}); it is set aside as {}", file.string(), verdict, reason, aside.filename().string());
   }
 }
 

@@ -21,7 +21,8 @@ class PreferenceFile {
   PreferenceFile& operator=(const PreferenceFile&) = delete;
   ~PreferenceFile();
 
-  // Offers `reader` the file and, if that is damaged, the copy. Call it once, before any Write.
+  // Offers `reader` the file and, if that is damaged or missing, the copy; what it takes becomes both again. Call it
+  // once, before any Write.
   void Read(const Reader& reader);
 
   // Returns at once. Of texts that wait for the disk only the newest is written; a failed write is tried again.
@@ -32,7 +33,7 @@ class PreferenceFile {
 
  private:
   std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file, const Reader& reader);
-  void SetAside(const std::filesystem::path& file, std::string_view reason);
+  void SetAside(const std::filesystem::path& file, std::string_view verdict, std::string_view reason);
   void WriteLoop();
   bool TryWrite(const std::string& text);
 

@@ -10,7 +10,12 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kDownloadSeconds = 120;
+
+// Far more than 32 entries take; a stored catalogue mixes the served entries with older ones.
+constexpr FileLimits kCatalogueLimits{.mostBytes = 1 << 20, .followLinks = false};
 
 const std::string& Key() { return Use<Endpoints>().contentKey; }
 
@@ -34,7 +39,36 @@ bool Accept(const AssetURL& entry) {
   return false;
 }
 
-bool HoldsBundle(const std::filesystem::path& file) {
+// The other names of the catalogue whose files count against the room that downloads may take.
+std::vector<std::string> NeighboursOf(const std::string& name, const AssetDataJson& catalogue) {
+  std::vector<std::string> names;
+  for (const AssetURL& entry : catalogue.assetURLs) {
+    if (entry.assetName != name && DataFiles::IsFreeName(entry.assetName)) names.push_back(entry.assetName);
+  }
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  return names;
+}
+
+void CheckRoom(const std::vector<std::string>& neighbours, std::size_t bytes) {
+  std::uintmax_t taken = bytes;
+  for (const std::string& name : neighbours) {
+    const fs::path file = DataFiles::PathOf(name);
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(file, error))) taken += fs::file_size(file, error);
+  }
+  if (taken > AssetBundleLoading::kMostKeptBytes) {
+    throw std::runtime_error(
+        fmt::format("the downloads would take more than {} MB", AssetBundleLoading::kMostKeptBytes >> 20));
+  }
+}
+
+void Write(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  ReplaceFile(file, bytes);
+}
+
+bool HoldsBundle(const fs::path& file) {
   try {
     Bundle::Open(file);
     return true;
@@ -43,14 +77,34 @@ bool HoldsBundle(const std::filesystem::path& file) {
   }
 }
 
-// The catalogue has no digests, so this is all that keeps a server's rubbish from replacing stages that work.
-void ReplaceUnlessWorse(const std::filesystem::path& file, const std::string& bytes) {
-  if (HoldsBundle(file)) Bundle::FromBytes(bytes, "that was downloaded");
-  std::filesystem::create_directories(file.parent_path());
-  ReplaceFile(file, bytes);
+// A download, beside the file that it would replace.
+struct Arrival {
+  bool replacesBundle = false;  // the stored file is a bundle that opens
+  std::optional<Bundle> bundle;
+  std::string fault;  // why the download does not open as a bundle
+};
+
+Arrival Open(const fs::path& file, const std::string& bytes) {
+  Arrival arrival{.replacesBundle = HoldsBundle(file)};
+  if (!arrival.replacesBundle) return arrival;
+  try {
+    arrival.bundle = Bundle::FromBytes(bytes, "that was downloaded");
+  } catch (const ContentError& error) {
+    arrival.fault = error.what();
+  }
+  return arrival;
 }
 
 }  // namespace
+
+// One bringing of a catalogue's files.
+struct AssetBundleLoading::Update {
+  AssetDataJson served;
+  std::string text;
+  bool firstRun = false;
+  std::set<std::string> saved;
+  int left = 1;  // the downloads, and the bringing itself until it has begun them all
+};
 
 void AssetBundleLoading::Describe(Schema<AssetBundleLoading>& schema) {
   FIELDS(schema, assetDataAndroid);
@@ -67,35 +121,52 @@ void AssetBundleLoading::OnCreate() {
 }
 
 void AssetBundleLoading::OnFirstFrame() {
-  const std::optional<std::string> storedText = ReadFile(jsonAssetLocalPath);
-  if (!storedText) return FirstRun();
-  Check(*storedText);
-  Resync(*storedText);
+  std::optional<std::string> storedText;
+  try {
+    storedText = ReadPlainFile(jsonAssetLocalPath, kCatalogueLimits);
+  } catch (const FileRefused& refused) {
+    if (refused.IsMissing()) return FirstRun();
+    Log::Error("The stored bundle catalogue is refused: {}", refused.what());
+  }
+  if (storedText) {
+    storedText_ = *storedText;
+    if (const std::optional<AssetDataJson> stored = AssetDataJson::Decipher(*storedText, Key())) {
+      stored_ = *stored;
+      Check();
+    } else {
+      Log::Error("The stored bundle catalogue cannot be read");
+    }
+  }
+  Resync();
 }
 
 void AssetBundleLoading::FirstRun() {
-  Save(jsonAssetLocalPath.filename(), assetDataAndroid.Encipher(Key()), [] {});
-  FetchCatalogue([this](const std::string&, const AssetDataJson& served) { DownloadAll(served, [] {}); });
+  stored_ = assetDataAndroid;
+  StoreCatalogue(stored_.Encipher(Key()));
+  FetchCatalogue([this](const std::string& text, const AssetDataJson& served) {
+    Bring(std::make_shared<Update>(Update{.served = served, .text = text, .firstRun = true}));
+  });
 }
 
-void AssetBundleLoading::Check(const std::string& storedText) {
-  const std::optional<AssetDataJson> stored = AssetDataJson::Decipher(storedText, Key());
-  if (!stored) return Log::Error("The stored bundle catalogue cannot be read");
-  for (const AssetURL& entry : stored->assetURLs) {
+void AssetBundleLoading::Check() {
+  for (const AssetURL& entry : stored_.assetURLs) {
     std::error_code ignored;
-    if (Accept(entry) && !std::filesystem::exists(DataFiles::PathOf(entry.assetName), ignored)) Download(entry, [] {});
+    // What is no plain file is as good as missing: the stage loader will not read it.
+    if (!Accept(entry) || fs::is_regular_file(fs::symlink_status(DataFiles::PathOf(entry.assetName), ignored)))
+      continue;
+    Download(entry, NeighboursOf(entry.assetName, stored_), [](bool) {});
   }
 }
 
-void AssetBundleLoading::Resync(const std::string& storedText) {
-  FetchCatalogue([this, storedText](const std::string& text, const AssetDataJson& served) {
-    if (text != storedText) {
-      // Stored last, so that an update that fails is tried again at the next start.
-      DownloadAll(served, [this, text] { Save(jsonAssetLocalPath.filename(), text, [] {}); });
+void AssetBundleLoading::Resync() {
+  FetchCatalogue([this](const std::string& text, const AssetDataJson& served) {
+    if (text == storedText_) {
+      // What the check is fetching has its mark already, and keeps it until the file is in.
+      for (const AssetURL& entry : served.assetURLs) ListURLLoadingDone.try_emplace(entry.assetName, true);
       return;
     }
-    // What the check is fetching has its mark already, and keeps it until the file is in.
-    for (const AssetURL& entry : served.assetURLs) ListURLLoadingDone.try_emplace(entry.assetName, true);
+    RemoveUnlisted(served);
+    Bring(std::make_shared<Update>(Update{.served = served, .text = text}));
   });
 }
 
@@ -109,22 +180,80 @@ void AssetBundleLoading::FetchCatalogue(std::function<void(const std::string&, c
   });
 }
 
-void AssetBundleLoading::DownloadAll(const AssetDataJson& catalogue, const Done& onAllSaved) {
-  if (catalogue.assetURLs.empty()) return onAllSaved();
-  const auto left = std::make_shared<std::size_t>(catalogue.assetURLs.size());
-  for (const AssetURL& entry : catalogue.assetURLs) {
+// Fetches what the stored catalogue does not already have just so; at a first start, everything.
+void AssetBundleLoading::Bring(const std::shared_ptr<Update>& update) {
+  for (const AssetURL& entry : update->served.assetURLs) {
     if (!Accept(entry)) continue;
-    Download(entry, [left, onAllSaved] {
-      if (--*left == 0) onAllSaved();
+    const AssetURL* before = stored_.Find(entry.assetName);
+    if (!update->firstRun && before && *before == entry) {
+      ListURLLoadingDone.try_emplace(entry.assetName, true);
+      continue;
+    }
+    ++update->left;
+    Download(entry, NeighboursOf(entry.assetName, update->served), [this, update, name = entry.assetName](bool saved) {
+      if (saved) update->saved.insert(name);
+      if (--update->left == 0) Conclude(*update);
     });
   }
+  if (--update->left == 0) Conclude(*update);
 }
 
-void AssetBundleLoading::Download(const AssetURL& entry, const Done& onSaved) {
+// Stores what the data folder now holds. An entry that was refused or did not arrive keeps its older file, if any, and
+// so differs from the server's: the next start fetches it again, and nothing else that is unchanged.
+void AssetBundleLoading::Conclude(const Update& update) {
+  AssetDataJson kept;
+  if (update.firstRun) {
+    kept = stored_;  // the scene's catalogue, with which the next start compares the server's
+    for (const AssetURL& entry : update.served.assetURLs) {
+      if (update.saved.contains(entry.assetName) && !kept.Find(entry.assetName)) kept.assetURLs.push_back(entry);
+    }
+  } else {
+    for (const AssetURL& entry : update.served.assetURLs) {
+      const AssetURL* before = stored_.Find(entry.assetName);
+      if (update.saved.contains(entry.assetName)) {
+        kept.assetURLs.push_back(entry);
+      } else if (before && DataFiles::IsFreeName(entry.assetName)) {
+        kept.assetURLs.push_back(*before);
+      }
+    }
+  }
+  stored_ = kept;
+  const std::string text = kept.assetURLs == update.served.assetURLs ? update.text : kept.Encipher(Key());
+  if (text != storedText_) StoreCatalogue(text);
+}
+
+// Whatever an earlier catalogue brought and this one no longer lists goes, so that a host which renames its files
+// cannot fill the disk. Only names that a download may have are ever removed.
+void AssetBundleLoading::RemoveUnlisted(const AssetDataJson& served) {
+  std::vector<fs::path> gone;
+  std::erase_if(stored_.assetURLs, [&](const AssetURL& entry) {
+    if (served.Find(entry.assetName) || !DataFiles::IsFreeName(entry.assetName)) return false;
+    if (unlisted_.insert(entry.assetName).second) gone.push_back(DataFiles::PathOf(entry.assetName));
+    return true;
+  });
+  if (gone.empty()) return;
+  const auto remove = [gone] {
+    for (const fs::path& file : gone) {
+      std::error_code error;
+      if (!fs::is_directory(fs::symlink_status(file, error))) fs::remove(file, error);
+      if (error) throw std::system_error(error, "cannot remove " + file.string());
+    }
+  };
+  ++unfinished_;
+  FileWorker::Post(this, remove, [this, count = gone.size()](const std::string& error) {
+    --unfinished_;
+    if (error.empty()) return Log::Info("Removed {} files that the catalogue no longer lists", count);
+    Log::Warning("{}", error);
+  });
+}
+
+void AssetBundleLoading::Download(const AssetURL& entry, std::vector<std::string> neighbours,
+                                  const Settled& onSettled) {
   const std::string& name = entry.assetName;
   const std::string url = address::Resolve(Android_jsonAssetPath, entry.assetLink);
   if (const auto objection = address::Objection(url, address::IsFile(Android_jsonAssetPath))) {
-    return Log::Error("The link of the catalogue entry \"{}\" is refused: {}", name, *objection);
+    Log::Error("The link of the catalogue entry \"{}\" is refused: {}", name, *objection);
+    return onSettled(false);
   }
   Log::Info("Start downloading the bundle {}", name);
   ListURLLoadingDone[name] = false;
@@ -132,15 +261,16 @@ void AssetBundleLoading::Download(const AssetURL& entry, const Done& onSaved) {
 
   // The check and the re-sync may both be fetching this file, and the older catalogue's must not land last.
   const int number = ++downloadsBegun_;
-  Get(url, /*isBundle=*/true, [this, name, number, onSaved](HttpAnswer answer) {
-    if (!answer.Ok()) return Log::Warning("Error while Downloading Data: {}", answer.error);
-    if (number < newestArrived_[name]) return;
-    newestArrived_[name] = number;
-    Save(name, std::move(answer.body), [this, name, onSaved] {
-      ListURLLoadingDone[name] = true;
-      onSaved();
-    });
-  });
+  Get(url, /*isBundle=*/true,
+      [this, name, number, neighbours = std::move(neighbours), onSettled](HttpAnswer answer) mutable {
+        if (!answer.Ok()) {
+          Log::Warning("Error while Downloading Data: {}", answer.error);
+          return onSettled(false);
+        }
+        if (number < newestArrived_[name] || unlisted_.contains(name)) return onSettled(false);
+        newestArrived_[name] = number;
+        Start(SaveDownload(name, number, std::move(answer.body), std::move(neighbours), onSettled));
+      });
 }
 
 void AssetBundleLoading::Get(const std::string& url, bool isBundle, std::function<void(HttpAnswer)> onAnswer) {
@@ -156,21 +286,76 @@ void AssetBundleLoading::Get(const std::string& url, bool isBundle, std::functio
   });
 }
 
-void AssetBundleLoading::Save(const std::string& name, std::string bytes, const Done& onSaved) {
-  const std::filesystem::path file = DataFiles::PathOf(name);
-  const auto report = [this, shown = WithBackslashes(file), onSaved](const std::string& error) {
+// The catalogue has no digests, so this is all that keeps a server's rubbish from replacing stages that work: a bundle
+// that opens gives way only to one whose every document the game could use, checked as the game itself would check
+// it, a document a frame.
+Routine AssetBundleLoading::SaveDownload(std::string name, int number, std::string bytes,
+                                         std::vector<std::string> neighbours, Settled onSettled) {
+  const fs::path file = DataFiles::PathOf(name);
+  const auto shared = std::make_shared<const std::string>(std::move(bytes));
+  ++unfinished_;
+  // Read by the file worker, so that it comes after any write of the file that was asked for before.
+  const auto arrival = std::make_shared<Arrival>();
+  const auto opened = std::make_shared<bool>(false);
+  FileWorker::Post(
+      this, [file, shared, arrival] { *arrival = Open(file, *shared); },
+      [arrival, opened](const std::string& error) {
+        if (!error.empty()) *arrival = {.replacesBundle = true, .fault = error};
+        *opened = true;
+      });
+  co_await Until([&opened] { return *opened; });  // a Wait outlives the routine's own variables
+  std::string fault = arrival->fault;
+  if (arrival->bundle && CheckDocument) {
+    for (const auto& [path, document] : arrival->bundle->Documents()) {
+      co_await NextFrame();
+      try {
+        CheckDocument(*arrival->bundle, path);
+      } catch (const ContentError& error) {
+        fault = error.what();
+      }
+      if (!fault.empty()) break;
+    }
+  }
+  --unfinished_;
+
+  if (number < newestArrived_[name] || unlisted_.contains(name)) {
+    onSettled(false);
+  } else if (!fault.empty()) {
+    Log::Warning("Failed To Save Data to: {}", WithBackslashes(file));
+    Log::Warning("Error: {}", fault);
+    onSettled(false);
+  } else {
+    const auto write = [file, shared, neighbours = std::move(neighbours)] {
+      CheckRoom(neighbours, shared->size());
+      Write(file, *shared);
+    };
+    Save(name, write, [this, name, onSettled](bool saved) {
+      if (saved) ListURLLoadingDone[name] = true;
+      onSettled(saved);
+    });
+  }
+}
+
+void AssetBundleLoading::Save(const std::string& name, std::function<void()> write, const Settled& onSettled) {
+  const auto report = [this, shown = WithBackslashes(DataFiles::PathOf(name)), onSettled](const std::string& error) {
     --unfinished_;
     if (error.empty()) {
       Log::Info("Saved Data to: {}", shown);
-      onSaved();
     } else {
       Log::Warning("Failed To Save Data to: {}", shown);
       Log::Warning("Error: {}", error);
     }
+    onSettled(error.empty());
   };
   ++unfinished_;
-  FileWorker::Post(
-      this, [file, bytes = std::move(bytes)] { ReplaceUnlessWorse(file, bytes); }, report);
+  FileWorker::Post(this, std::move(write), report);
+}
+
+void AssetBundleLoading::StoreCatalogue(std::string text) {
+  storedText_ = text;
+  Save(
+      jsonAssetLocalPath.filename(), [file = jsonAssetLocalPath, text = std::move(text)] { Write(file, text); },
+      [](bool) {});
 }
 
 Routine AssetBundleLoading::LoadObject(std::filesystem::path assetbundle_path, std::string objectname) {

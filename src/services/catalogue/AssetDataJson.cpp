@@ -8,6 +8,11 @@ void AssetURL::Describe(engine::Schema<AssetURL>& schema) { FIELDS(schema, asset
 
 void AssetDataJson::Describe(engine::Schema<AssetDataJson>& schema) { FIELDS(schema, assetURLs); }
 
+const AssetURL* AssetDataJson::Find(const std::string& name) const {
+  const auto found = std::ranges::find(assetURLs, name, &AssetURL::assetName);
+  return found == assetURLs.end() ? nullptr : &*found;
+}
+
 std::string AssetDataJson::Encipher(const std::string& key) const {
   auto entries = nlohmann::ordered_json::array();
   for (const AssetURL& entry : assetURLs) {

@@ -12,6 +12,7 @@ struct AssetURL {
   std::string assetLink;  // may be relative to the catalogue
 
   static void Describe(engine::Schema<AssetURL>& schema);
+  bool operator==(const AssetURL&) const = default;
 };
 
 // The catalogue of downloadable files.
@@ -20,6 +21,8 @@ struct AssetDataJson {
   static constexpr std::size_t kMostEntries = 32;
 
   std::vector<AssetURL> assetURLs;
+
+  const AssetURL* Find(const std::string& name) const;
 
   static void Describe(engine::Schema<AssetDataJson>& schema);
 
