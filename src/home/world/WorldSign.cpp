@@ -16,7 +16,7 @@ constexpr float kFadeSeconds = 0.2f;         // from wholly shown to gone
 constexpr float kBackdropShare = 0.9f;       // of the screen's width: what is as wide only shades the world
 constexpr std::uint64_t kFramesPerLook = 6;  // every sign looks at the screen in the same frame, ten times a second
 constexpr int kFigureSteps = 8;              // points across a square's figure, each way, that a sign may not hide
-constexpr float kComebackShare = 0.5f;       // of its height, on each side: the more room that a faded sign waits for,
+constexpr float kComebackShare = 0.2f;       // of its height, on each side: the more room that a faded sign waits for,
                                              // so that a stall's pulse or a small step does not make it flicker
 constexpr std::string_view kPassing = "Passing";  // the tag of what only flies by on the screen: signs let it
 
