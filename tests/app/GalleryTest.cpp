@@ -29,6 +29,14 @@ class Gallery : public StageTest, public testing::WithParamInterface<int> {
     Stage().SetLightDuration(99);
   }
 
+  // A veteran who owns every weapon and holds this one.
+  static Data::MainData Armed(int weapon) {
+    Data::MainData record = Veteran();
+    record.weapons.assign(6, {.isUnlock = true});
+    record.playerActivity.currentWeapon = weapon;
+    return record;
+  }
+
   // The light is topped up all along, so that every place is seen as on a fresh lamp.
   void Linger(float seconds) {
     Stage().SetCurrentLightTime(99);
@@ -217,10 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Every, EnemyGallery, testing::Range(1, 8));
 using WeaponGallery = Gallery;
 
 TEST_P(WeaponGallery, WithAShotInTheAir) {
-  Data::MainData record = Veteran();
-  record.weapons.assign(6, {.isUnlock = true});
-  record.playerActivity.currentWeapon = GetParam();
-  Enter(1, record);
+  Enter(1, Armed(GetParam()));
   BeginEmptyBattle();
   Stage().SetLightDuration(99);
   Enemy& dummy = Summon(1, {-3.5f, 0, 4});
@@ -253,10 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Both, EarnedItemGallery, testing::Values(0, 1));
 using ViewerGallery = Gallery;
 
 TEST_P(ViewerGallery, AtEachQuarterOfItsTurn) {
-  Data::MainData record = Veteran();
-  record.weapons.assign(6, {.isUnlock = true});
-  record.playerActivity.currentWeapon = GetParam();
-  LaunchHome(record);
+  LaunchHome(Armed(GetParam()));
   UpgradeWeapon& area = *Make("UpgradeWeapon:").Get<UpgradeWeapon>();
   area.weaponsViewCamera = &Driver::At("WeaponsViewCamera");
   area.Trigger();
