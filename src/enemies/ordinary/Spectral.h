@@ -2,7 +2,7 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
-// Enemy14, the wraith of Models/Enemies/Wraith: it only dissolves when it dies, with no fade.
+// The wraith: as it dies it does not turn see-through like the other kinds; it only burns away at the dissolve's edge.
 class Spectral : public TintedEnemy {
   std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
 };
