@@ -1,7 +1,9 @@
-// Every door of every stage, met as a player meets it: walking up to its fence by the stick, anywhere across it.
+// The way up every stage, walked as a player walks it, by the stick: along its paths, and into each door's fence
+// anywhere across it.
 #include "combat/map/DoorSystem.h"
 #include "combat/ui/HealthBar.h"
 #include "combat/ui/OpenChest.h"
+#include "engine/render/Ground.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Text.h"
 #include "support/Shown.h"
@@ -105,5 +107,78 @@ INSTANTIATE_TEST_SUITE_P(Every, DoorTest, testing::Combine(testing::ValuesIn(kSt
                            return fmt::format("Stage{}At{}", std::get<0>(info.param),
                                               static_cast<int>(std::get<1>(info.param) * 100));
                          });
+
+// How far along the path the point lies, and how far from it.
+std::pair<float, float> AlongPath(const std::vector<Vec2>& points, Vec2 point) {
+  float walked = 0;
+  std::pair<float, float> best{0, std::numeric_limits<float>::max()};
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec2 from = points[i];
+    const Vec2 leg = points[i + 1] - from;
+    const float t = glm::clamp(glm::dot(point - from, leg) / glm::dot(leg, leg), 0.0f, 1.0f);
+    const float off = glm::distance(point, from + leg * t);
+    if (off < best.second) best = {walked + t * glm::length(leg), off};
+    walked += glm::length(leg);
+  }
+  return best;
+}
+
+// The point that far along the path.
+Vec2 OnPath(const std::vector<Vec2>& points, float along) {
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const float leg = glm::distance(points[i], points[i + 1]);
+    if (along <= leg) return glm::mix(points[i], points[i + 1], along / leg);
+    along -= leg;
+  }
+  return points.back();
+}
+
+class PathTest : public StageTest, public testing::WithParamInterface<int> {};
+
+// He steers for a point a little way ahead on the path, as a player follows a track that he sees; only a door that has
+// not opened yet may hold him up, and only while its spot fills.
+TEST_P(PathTest, LeadsTheStickUpTheStageWithNoFenceAcrossIt) {
+  LaunchHome(Veteran());
+  EnterStage(GetParam());
+  for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
+  Stage().SetLightDuration(6000);
+  Hunter().SetMaxHP(1e6f);  // the traps on the way hurt him, but must not stop him
+  Hunter().SetCurrentHP(1e6f);
+  constexpr float kAhead = 2.5f;
+  const std::vector<DoorSystem*> doors = Stage().currentMap->Owner().GetAllBelow<DoorSystem>();
+  for (const Ground* ground : Stage().currentMap->Owner().GetAllBelow<Ground>()) {
+    for (const GroundRegion& path : ground->paths) {
+      const std::vector<Vec2>& points = path.points;
+      const float length = AlongPath(points, points.back()).first;
+      Hunter().Owner().SetPosition({points.front().x, 0, points.front().y});
+      driver->Step();
+      float best = 0;
+      double stalled = 0;
+      const float arena = Stage().currentMap->bossZone->minZ_LineZone;
+      while (best < length - 1.5f && Hunter().Position().z < arena - 1) {
+        const Vec2 at(Hunter().Position().x, Hunter().Position().z);
+        const Vec2 goal = OnPath(points, AlongPath(points, at).first + kAhead);
+        driver->Stick(glm::normalize(goal - at));
+        driver->Step();
+        const Vec2 now(Hunter().Position().x, Hunter().Position().z);
+        const float along = AlongPath(points, now).first;
+        const bool atADoor = std::ranges::any_of(doors, [&](const DoorSystem* door) {
+          return glm::distance(door->Position(), Hunter().Position()) < 3 && door->lstWall.front()->Owner().IsActive();
+        });
+        if (along > best + 0.02f || atADoor) {
+          best = std::max(best, along);
+          stalled = 0;
+        } else if ((stalled += Time::Delta()) > 1) {
+          ADD_FAILURE() << "stopped at " << now.x << ", " << now.y << " on the path from " << points.front().x << ", "
+                        << points.front().y;
+          break;
+        }
+      }
+    }
+  }
+  driver->Stick({0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PathTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 1001, 1002));
 
 }  // namespace
