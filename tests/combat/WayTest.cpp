@@ -82,12 +82,15 @@ TEST_P(DoorTest, TakesAHunterWhoWalksIntoItsFenceAnywhereAcrossIt) {
     SCOPED_TRACE(door->Owner().Path());
     Bounds fence;
     for (const Ref<DoorSystem_Wall>& wall : door->lstWall) fence.Include(DrawnBounds(wall->Owner()));
-    const float radius = Hunter().Owner().Get<Character>()->WorldRadius();
-    const float x = glm::mix(fence.min.x + radius, fence.max.x - radius, across);
+    // The stage's wall covers the last half unit of the fence at each end.
+    const float inset = Hunter().Owner().Get<Character>()->WorldRadius() + 0.5f;
+    const float x = glm::mix(fence.min.x + inset, fence.max.x - inset, across);
     Hunter().Owner().SetPosition({x, 0, fence.min.z - 4});
     const float light = Stage().currentLightTime();
     driver->Stick({0, 1});
-    ASSERT_TRUE(driver->PlayUntil([&] { return Hunter().ChestBar->IsRunning(); }, 2)) << "nothing fills at " << x;
+    ASSERT_TRUE(driver->PlayUntil([&] { return Hunter().ChestBar->IsRunning(); }, 2))
+        << "nothing fills at " << x << " for one who walked up to " << Hunter().Position().x << ", "
+        << Hunter().Position().z;
     // Leaning on the fence, he stands on the spot as drawn.
     driver->Play(0.3f);
     EXPECT_GT(WithinDrawn(*door->ProgressZone, Hunter().Position()), 0.1f) << "beside the spot at " << x;
@@ -133,7 +136,16 @@ Vec2 OnPath(const std::vector<Vec2>& points, float along) {
   return points.back();
 }
 
-class PathTest : public StageTest, public testing::WithParamInterface<int> {};
+class PathTest : public StageTest, public testing::WithParamInterface<int> {
+ protected:
+  // He stands at the fence of a door whose walls have not yet sunk.
+  static bool AtAShutDoor(const std::vector<DoorSystem*>& doors) {
+    return std::ranges::any_of(doors, [](const DoorSystem* door) {
+      const Vec3 off = Hunter().Position() - door->Position();
+      return std::abs(off.x) < 5 && std::abs(off.z) < 3 && door->lstWall.front()->Owner().IsActive();
+    });
+  }
+};
 
 // He steers for a point a little way ahead on the path, as a player follows a track that he sees; only a door that has
 // not opened yet may hold him up, and only while its spot fills.
@@ -162,10 +174,7 @@ TEST_P(PathTest, LeadsTheStickUpTheStageWithNoFenceAcrossIt) {
         driver->Step();
         const Vec2 now(Hunter().Position().x, Hunter().Position().z);
         const float along = AlongPath(points, now).first;
-        const bool atADoor = std::ranges::any_of(doors, [&](const DoorSystem* door) {
-          return glm::distance(door->Position(), Hunter().Position()) < 3 && door->lstWall.front()->Owner().IsActive();
-        });
-        if (along > best + 0.02f || atADoor) {
+        if (along > best + 0.02f || AtAShutDoor(doors)) {
           best = std::max(best, along);
           stalled = 0;
         } else if ((stalled += Time::Delta()) > 1) {
@@ -180,5 +189,31 @@ TEST_P(PathTest, LeadsTheStickUpTheStageWithNoFenceAcrossIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PathTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 1001, 1002));
+
+// One who only holds the stick up is led to the arena: where a wall runs across the way it slants toward the way on,
+// and nothing but a door holds him, while its spot fills and its walls sink.
+TEST_P(PathTest, HoldingTheStickUpLeadsToTheArena) {
+  LaunchHome(Veteran());
+  EnterStage(GetParam());
+  for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
+  Stage().SetLightDuration(6000);
+  Hunter().SetMaxHP(1e6f);
+  Hunter().SetCurrentHP(1e6f);
+  const std::vector<DoorSystem*> doors = Stage().currentMap->Owner().GetAllBelow<DoorSystem>();
+  const float arena = Stage().currentMap->bossZone->minZ_LineZone;
+  driver->Stick({0, 1});
+  float best = Hunter().Position().z;
+  double stalled = 0;
+  while (Hunter().Position().z < arena - 1) {
+    driver->Step();
+    if (Hunter().Position().z > best + 0.02f || AtAShutDoor(doors)) {
+      best = std::max(best, Hunter().Position().z);
+      stalled = 0;
+    } else if ((stalled += Time::Delta()) > 1) {
+      FAIL() << "pinned at " << Hunter().Position().x << ", " << Hunter().Position().z;
+    }
+  }
+  driver->Stick({0, 0});
+}
 
 }  // namespace
