@@ -38,14 +38,33 @@ float WithinDrawn(const Marker& marker, const Vec3& point) {
   return glm::min(half.x - std::abs(at.x), half.y - std::abs(at.y));
 }
 
-class DoorTest : public StageTest, public testing::WithParamInterface<std::tuple<int, float>> {
+// A stage with no enemies in it, long light, and a hunter whom the traps on the way hurt but cannot stop.
+class WayTest : public StageTest {
  protected:
-  void SetUp() override {
+  void EnterEmpty(int stage) {
     LaunchHome(Veteran());
-    EnterStage(std::get<0>(GetParam()));
+    EnterStage(stage);
     for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
-    Stage().SetLightDuration(600);
+    Stage().SetLightDuration(6000);
+    Hunter().SetMaxHP(1e6f);
+    Hunter().SetCurrentHP(1e6f);
+    doors = Stage().currentMap->Owner().GetAllBelow<DoorSystem>();
   }
+
+  // He stands at the fence of a door whose walls have not yet sunk.
+  bool AtAShutDoor() const {
+    return std::ranges::any_of(doors, [](const DoorSystem* door) {
+      const Vec3 off = Hunter().Position() - door->Position();
+      return std::abs(off.x) < 5 && std::abs(off.z) < 3 && door->lstWall.front()->Owner().IsActive();
+    });
+  }
+
+  std::vector<DoorSystem*> doors;
+};
+
+class DoorTest : public WayTest, public testing::WithParamInterface<std::tuple<int, float>> {
+ protected:
+  void SetUp() override { EnterEmpty(std::get<0>(GetParam())); }
 
   // The words that the door shows, with the plate that they lie on.
   static const Rect& Words(const DoorSystem& door) {
@@ -78,7 +97,7 @@ class DoorTest : public StageTest, public testing::WithParamInterface<std::tuple
 
 TEST_P(DoorTest, TakesAHunterWhoWalksIntoItsFenceAnywhereAcrossIt) {
   const float across = std::get<1>(GetParam());
-  for (DoorSystem* door : Stage().currentMap->Owner().GetAllBelow<DoorSystem>()) {
+  for (DoorSystem* door : doors) {
     SCOPED_TRACE(door->Owner().Path());
     Bounds fence;
     for (const Ref<DoorSystem_Wall>& wall : door->lstWall) fence.Include(DrawnBounds(wall->Owner()));
@@ -111,19 +130,21 @@ INSTANTIATE_TEST_SUITE_P(Every, DoorTest, testing::Combine(testing::ValuesIn(kSt
                                               static_cast<int>(std::get<1>(info.param) * 100));
                          });
 
-// How far along the path the point lies, and how far from it.
-std::pair<float, float> AlongPath(const std::vector<Vec2>& points, Vec2 point) {
+// How far along the path lies the point of it nearest to this one.
+float AlongPath(const std::vector<Vec2>& points, Vec2 point) {
   float walked = 0;
-  std::pair<float, float> best{0, std::numeric_limits<float>::max()};
+  float along = 0;
+  float nearest = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const Vec2 from = points[i];
-    const Vec2 leg = points[i + 1] - from;
-    const float t = glm::clamp(glm::dot(point - from, leg) / glm::dot(leg, leg), 0.0f, 1.0f);
-    const float off = glm::distance(point, from + leg * t);
-    if (off < best.second) best = {walked + t * glm::length(leg), off};
+    const Vec2 leg = points[i + 1] - points[i];
+    const float t = glm::clamp(glm::dot(point - points[i], leg) / glm::dot(leg, leg), 0.0f, 1.0f);
+    if (const float off = glm::distance(point, points[i] + leg * t); off < nearest) {
+      nearest = off;
+      along = walked + t * glm::length(leg);
+    }
     walked += glm::length(leg);
   }
-  return best;
+  return along;
 }
 
 // The point that far along the path.
@@ -136,32 +157,19 @@ Vec2 OnPath(const std::vector<Vec2>& points, float along) {
   return points.back();
 }
 
-class PathTest : public StageTest, public testing::WithParamInterface<int> {
+class PathTest : public WayTest, public testing::WithParamInterface<int> {
  protected:
-  // He stands at the fence of a door whose walls have not yet sunk.
-  static bool AtAShutDoor(const std::vector<DoorSystem*>& doors) {
-    return std::ranges::any_of(doors, [](const DoorSystem* door) {
-      const Vec3 off = Hunter().Position() - door->Position();
-      return std::abs(off.x) < 5 && std::abs(off.z) < 3 && door->lstWall.front()->Owner().IsActive();
-    });
-  }
+  void SetUp() override { EnterEmpty(GetParam()); }
 };
 
 // He steers for a point a little way ahead on the path, as a player follows a track that he sees; only a door that has
 // not opened yet may hold him up, and only while its spot fills.
 TEST_P(PathTest, LeadsTheStickUpTheStageWithNoFenceAcrossIt) {
-  LaunchHome(Veteran());
-  EnterStage(GetParam());
-  for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
-  Stage().SetLightDuration(6000);
-  Hunter().SetMaxHP(1e6f);  // the traps on the way hurt him, but must not stop him
-  Hunter().SetCurrentHP(1e6f);
-  constexpr float kAhead = 2.5f;
-  const std::vector<DoorSystem*> doors = Stage().currentMap->Owner().GetAllBelow<DoorSystem>();
+  constexpr float kAhead = 2.5f;  // how far ahead on the path he steers for
   for (const Ground* ground : Stage().currentMap->Owner().GetAllBelow<Ground>()) {
     for (const GroundRegion& path : ground->paths) {
       const std::vector<Vec2>& points = path.points;
-      const float length = AlongPath(points, points.back()).first;
+      const float length = AlongPath(points, points.back());
       Hunter().Owner().SetPosition({points.front().x, 0, points.front().y});
       driver->Step();
       float best = 0;
@@ -169,12 +177,12 @@ TEST_P(PathTest, LeadsTheStickUpTheStageWithNoFenceAcrossIt) {
       const float arena = Stage().currentMap->bossZone->minZ_LineZone;
       while (best < length - 1.5f && Hunter().Position().z < arena - 1) {
         const Vec2 at(Hunter().Position().x, Hunter().Position().z);
-        const Vec2 goal = OnPath(points, AlongPath(points, at).first + kAhead);
+        const Vec2 goal = OnPath(points, AlongPath(points, at) + kAhead);
         driver->Stick(glm::normalize(goal - at));
         driver->Step();
         const Vec2 now(Hunter().Position().x, Hunter().Position().z);
-        const float along = AlongPath(points, now).first;
-        if (along > best + 0.02f || AtAShutDoor(doors)) {
+        const float along = AlongPath(points, now);
+        if (along > best + 0.02f || AtAShutDoor()) {
           best = std::max(best, along);
           stalled = 0;
         } else if ((stalled += Time::Delta()) > 1) {
@@ -193,20 +201,13 @@ INSTANTIATE_TEST_SUITE_P(Every, PathTest, testing::Values(1, 2, 3, 4, 5, 6, 7, 1
 // One who only holds the stick up is led to the arena: where a wall runs across the way it slants toward the way on,
 // and nothing but a door holds him, while its spot fills and its walls sink.
 TEST_P(PathTest, HoldingTheStickUpLeadsToTheArena) {
-  LaunchHome(Veteran());
-  EnterStage(GetParam());
-  for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
-  Stage().SetLightDuration(6000);
-  Hunter().SetMaxHP(1e6f);
-  Hunter().SetCurrentHP(1e6f);
-  const std::vector<DoorSystem*> doors = Stage().currentMap->Owner().GetAllBelow<DoorSystem>();
   const float arena = Stage().currentMap->bossZone->minZ_LineZone;
   driver->Stick({0, 1});
   float best = Hunter().Position().z;
   double stalled = 0;
   while (Hunter().Position().z < arena - 1) {
     driver->Step();
-    if (Hunter().Position().z > best + 0.02f || AtAShutDoor(doors)) {
+    if (Hunter().Position().z > best + 0.02f || AtAShutDoor()) {
       best = std::max(best, Hunter().Position().z);
       stalled = 0;
     } else if ((stalled += Time::Delta()) > 1) {
