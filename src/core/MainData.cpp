@@ -184,8 +184,9 @@ void MainData::CheckStored(const json& preferences) {
   const auto stored = preferences.find(kKey);
   if (stored == preferences.end()) return;
   if (!stored->is_string()) throw std::runtime_error("the record is not a text");
+  // The game never stores an empty record: an empty text is as empty as a record without fields.
   const auto& text = stored->get_ref<const std::string&>();
-  if (text.empty()) return;
+  if (text.empty()) throw std::runtime_error("the record is empty");
   FromJson(text);
   if (!HoldsAField<MainData>(json::parse(text))) throw std::runtime_error("the record holds nothing that a save holds");
 }

@@ -84,6 +84,7 @@ TEST_F(SavedGame, DamageIsSetAsideAndPlayGoesOnFromTheLastGoodCopy) {
       R"({"mainData": "{\"currencies\": {}}"})",
       R"({"mainData": "{\"playerActivity\": {\"ticket\": \"many\"}}"})",
       R"({"mainData": "{}"})",
+      R"({"mainData": ""})",
       R"({"mainData": "{\"playerActivity\": {\"unknown\": 1}, \"idleLevel\": null}"})",
   };
   int number = 0;

@@ -175,12 +175,13 @@ void LoadBesideCopy(Sandbox& game, Trial& trial, bool planted) {
 
 // A record that holds none of a save's fields, beside a good copy: it is set aside, and play goes on from the copy.
 void LoadEmptyRecord(Sandbox& game, Trial& trial) {
-  const std::array records{Json::object(), Json{{"playerActivity", Json::object()}},
-                           Json{{"playerActivity", nullptr}, {"idleLevel", Json::object()}},
-                           Json{{"PlayerActivity", LateRecord(trial)["playerActivity"]}},
-                           Json{{"mainData", LateRecord(trial)}}};
-  const Json& record = trial.Pick(records);
-  const std::string text = Json{{"mainData", record.dump()}, {"Sound", 1}}.dump();
+  const std::array records{std::string(),
+                           Json::object().dump(),
+                           Json{{"playerActivity", Json::object()}}.dump(),
+                           Json{{"playerActivity", nullptr}, {"idleLevel", Json::object()}}.dump(),
+                           Json{{"PlayerActivity", LateRecord(trial)["playerActivity"]}}.dump(),
+                           Json{{"mainData", LateRecord(trial)}}.dump()};
+  const std::string text = Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
   trial.Note(text);
   const std::string copy = Json{{"mainData", LateRecord(trial).dump()}, {"Music", 1}}.dump();
   game.WriteData("preferences.json", text);
