@@ -49,6 +49,7 @@ class Gallery : public StageTest, public testing::WithParamInterface<int> {
 };
 
 using HomeGallery = Gallery;
+using StageDoorGallery = Gallery;
 
 TEST_P(HomeGallery, EarlyAndFullyBuilt) {
   const int world = GetParam();
@@ -170,19 +171,27 @@ TEST_P(OpeningGallery, TheWayAheadAndTheHint) {
 
 INSTANTIATE_TEST_SUITE_P(Every, OpeningGallery, testing::Values(1, 2, 3, 4, 5, 6, 7, 999, 1001, 1002));
 
-// The first fence of the marsh, as a player meets it: walking up the way and leaning on it.
-TEST_F(Gallery, TheFirstFenceOfTheMarsh) {
-  Enter(2);
+// Each door of each stage that has doors, where the hunter walking up the way first meets it, and leaning on its fence
+// a little aside of the middle.
+TEST_P(StageDoorGallery, WhereTheHunterMeetsEachDoor) {
+  Enter(GetParam());
   RemoveEnemies();
-  const DoorSystem& door = *Stage().currentMap->Owner().GetAllBelow<DoorSystem>().front();
-  Hunter().Owner().SetPosition(door.Position() + Vec3(2.5f, 0, -13));
-  driver->Stick({0, 1});
-  Linger(0.5f);
-  Photograph("fence-coming");
-  Linger(1.5f);
-  Photograph("fence-leaning");
-  driver->Stick({0, 0});
+  int number = 0;
+  for (const DoorSystem* door : Stage().currentMap->Owner().GetAllBelow<DoorSystem>()) {
+    ++number;
+    Hunter().Owner().SetPosition(door->Position() + Vec3(2.5f, 0, -13));
+    driver->Stick({0, 1});
+    Linger(0.5f);
+    Photograph(fmt::format("door-{}-{}-coming", GetParam(), number));
+    ASSERT_TRUE(driver->PlayUntil([] { return Hunter().ChestBar->IsRunning(); }, 3));
+    Linger(0.4f);
+    Photograph(fmt::format("door-{}-{}-leaning", GetParam(), number));
+    ASSERT_TRUE(driver->PlayUntil([&] { return door->IsFilled(); }, 3));
+    driver->Stick({0, 0});
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, StageDoorGallery, testing::Values(2, 3, 4, 5, 6, 7));
 
 // Wherever the walker goes, what stands between him and the camera lets him be seen.
 TEST_F(Gallery, TheWalkerBehindTheFlameAStallAPortalAndASign) {

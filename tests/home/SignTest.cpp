@@ -13,6 +13,7 @@
 #include "home/world/GameplayManager.h"
 #include "home/world/TravelZone.h"
 #include "support/GameTest.h"
+#include "support/Shown.h"
 
 namespace {
 
@@ -20,31 +21,7 @@ constexpr float kRoom = 6;  // canvas units that a sign keeps from the screen's 
 constexpr float kBefore = 3;
 constexpr std::string_view kWell = "IdleStation";  // how far short of a square a walker who comes up to it stops
 
-bool Overlap(const Region& a, const Region& b) {
-  const Vec2 shared = a.Within(b).Size();
-  return shared.x > 0 && shared.y > 0;
-}
-
 Region Grown(Region region, float by) { return {region.min - by, region.max + by}; }
-
-// Where on the screen the camera shows these points of the world, in canvas units.
-Region Shown(const std::vector<Vec3>& points) {
-  Region region{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec3& point : points) {
-    const Vec2 at = Vec2(Canvas::FromWorld(point));
-    region = {glm::min(region.min, at), glm::max(region.max, at)};
-  }
-  return region;
-}
-
-Region ShownRect(const Rect& rect) {
-  const Region local = rect.LocalBounds();
-  std::vector<Vec3> corners;
-  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-    corners.push_back(rect.Owner().ToWorld(Vec3(corner, 0)));
-  }
-  return Shown(corners);
-}
 
 // Points of a square's figure on the ground, a few to a unit, as the camera shows them.
 std::vector<Vec2> ShownFigure(const Marker& marker) {
@@ -113,20 +90,6 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     return signs;
   }
 
-  // What the interface draws over the world, less the bands that only shade it.
-  static std::vector<std::pair<Region, std::string>> Interface() {
-    std::vector<std::pair<Region, std::string>> drawn;
-    const float width = Canvas::ScreenSize().x;
-    for (const Graphic* graphic : World::Current().Root().GetAllBelow<Graphic>()) {
-      const Exposure exposure = Exposure::Of(graphic->Owner());
-      if (!graphic->IsRunning() || !exposure.canvas || exposure.alpha <= 0.05f || graphic->color.a <= 0) continue;
-      const Region bounds = graphic->GetRect().WorldBounds().Within(exposure.clip);
-      if (bounds.IsEmpty() || bounds.Size().x >= width * 0.9f) continue;
-      drawn.emplace_back(bounds, graphic->Owner().Path());
-    }
-    return drawn;
-  }
-
   static std::vector<std::pair<std::vector<Vec2>, std::string>> Squares() {
     std::vector<std::pair<std::vector<Vec2>, std::string>> squares;
     for (const Zone* zone : World::Current().Root().GetAllBelow<Zone>()) {
@@ -147,7 +110,7 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     driver->Play(3);  // and the toast that it may have shown has gone
     const Region screen{Vec2(0), Canvas::ScreenSize()};
     const Region view{screen.min, {screen.max.x, Driver::At("Canvas/TopBar").Get<Rect>()->WorldBounds().min.y}};
-    const auto interface = Interface();
+    const auto interface = DrawnInterface();
     const auto squares = Squares();
     std::vector<std::pair<Region, std::string>> shownSigns;  // and drawn
     for (const Rect* sign : Signs()) {
