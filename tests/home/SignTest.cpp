@@ -317,7 +317,11 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     situation_ = situation;
     LaunchHome(record);
     if (errand) Tutorials::instance->guide->Continue(*errand);
-    LookFrom(GameplayManager::instance->spawnPos[record.playerActivity.currentWorld], "the start");
+    const Vec3 start = GameplayManager::instance->spawnPos[record.playerActivity.currentWorld];
+    LookFrom(start, "the start");
+    // On the path at the flame's foot, where he passes most.
+    LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
+    LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
     if (const Object* led = Tutorials::instance->guide->Target(); led && !led->Get<Zone>() && !led->Get<Gate>()) {
       LookFrom(Flat(led->Position()), "where he is led, " + led->Path());  // a spot beside a square
     }
