@@ -221,6 +221,7 @@ TEST_F(HomeInterface, AToastLeavesTheKeysClear) {
     LaunchHome(record);
     UIManager::instance->ShowPopup("Complete Previous Stage !");
     driver->Play(0.3f);
+    Photograph(fmt::format("toast-beside-the-keys-{}x{}", options.size.x, options.size.y));
     const Region toast = Driver::At("Canvas/Toast").Get<Rect>()->WorldBounds();
     int keys = 0;
     for (const std::string_view side : {"Canvas/FeatureMenu", "Canvas/SilverButton", "Canvas/TopBar"}) {
