@@ -364,6 +364,9 @@ TEST_P(SignTest, AreWholeAndClearWhereverTheCameraRests) {
   LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
              TutorialGuide::Errand::Sale);
   LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
+  Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
+  toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
+  LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
   LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
   LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
   LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
