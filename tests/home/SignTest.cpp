@@ -1,15 +1,25 @@
 // What a sign of the home worlds must be wherever the camera comes to rest, with the interface as full as it gets:
 // wholly on the screen, shown in full and clear of the interface, of the squares and of every other sign, or wholly
-// off the screen.
+// off the screen. The sign of the place where the hunter stands, or that he stands before, is always there in full,
+// and so is the tutorial's arrow, clear of that sign and of the top bar.
 #include "engine/render/Marker.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Exposure.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/player/Player.h"
 #include "home/player/VisitZone.h"
+#include "home/plots/BaseSign.h"
+#include "home/plots/UnlockBase.h"
+#include "home/portals/Gate.h"
+#include "home/tutorial/TutorialGuide.h"
 #include "home/tutorial/TutorialStep.h"
+#include "home/tutorial/Tutorials.h"
+#include "home/ui/OffScreenMarker.h"
 #include "home/ui/UIManager.h"
+#include "home/wallet/Tag.h"
 #include "home/world/GameplayManager.h"
 #include "home/world/TravelZone.h"
 #include "support/GameTest.h"
@@ -37,6 +47,31 @@ std::vector<Vec2> ShownFigure(const Marker& marker) {
   return points;
 }
 
+// Where the camera shows a model of no joints, by the corners of its own bounds as it is placed.
+Region ShownModel(const Model& model) {
+  const Bounds bounds = model.GetModel()->Baked().bounds;
+  std::vector<Vec3> corners;
+  for (int i = 0; i < 8; ++i) {
+    corners.push_back(
+        model.Owner().ToWorld(Vec3(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                                   i & 4 ? bounds.max.z : bounds.min.z)));
+  }
+  return Shown(corners);
+}
+
+// A picture's name: the words in lower case, joined by dashes.
+std::string Slug(std::string_view words) {
+  std::string slug;
+  for (const char c : words) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      slug += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!slug.empty() && slug.back() != '-') {
+      slug += '-';
+    }
+  }
+  return slug;
+}
+
 bool IsStoppedOn(const Zone& zone) {
   return (dynamic_cast<const VisitZone*>(&zone) || dynamic_cast<const TravelZone*>(&zone)) && zone.IsRunning();
 }
@@ -56,6 +91,15 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     record.playerActivity.defeatBoss = 1;
     record.playerActivity.playedSession = 50;
     record.gates.assign(1, {.canClaim = true, .haveReward = true, .isUnlock = true, .isComplete = true});
+    return record;
+  }
+
+  // The marsh's stage is won and the graveyard's portal is open, the caves' and the ruins' still locked.
+  static Data::MainData MarshWon() {
+    Data::MainData record = FirstBossDown();
+    record.gates.assign(3, {.isUnlock = true});
+    record.gates[0].isComplete = record.gates[1].isComplete = true;
+    record.gatezone.assign(2, {.finish = true});
     return record;
   }
 
@@ -79,6 +123,14 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     return record;
   }
 
+  // A newcomer who has built the forge and is sent there.
+  static Data::MainData ForgeBuilt() {
+    Data::MainData record = LedToTheStall(TutorialStep::kUpgradeWeapon);
+    record.basezone.assign(1, {.finish = true});
+    record.bases.assign(1, {.isUnlock = true});
+    return record;
+  }
+
   // Each sign of the world: the plate that a word of the world lies on.
   static std::vector<const Rect*> Signs() {
     std::vector<const Rect*> signs;
@@ -99,9 +151,48 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     return squares;
   }
 
+  // The sign that names a place: a plot's on its post, else the nearest one below the closest of its holders that
+  // has any and holds no other place (a stall's on its building, the forge's square's on its house).
+  static const Rect* SignOf(const Object& place) {
+    if (const UnlockBase* plot = place.Get<UnlockBase>()) {
+      return BaseSign::instance->signs.at(plot->id)->Find("Sign")->Get<Rect>();
+    }
+    const auto placesIn = [](const Object& holder) {
+      return holder.GetAllBelow<Zone>().size() + holder.GetAllBelow<Gate>().size();
+    };
+    const auto signs = Signs();
+    for (const Object* holder = &place; holder && placesIn(*holder) <= placesIn(place); holder = holder->Parent()) {
+      const Rect* nearest = nullptr;
+      float distance = std::numeric_limits<float>::max();
+      for (const Rect* sign : signs) {
+        if (!sign->Owner().Path().starts_with(holder->Path() + "/")) continue;
+        const float away = glm::distance(Flat(sign->Owner().Position()), Flat(place.Position()));
+        if (away < distance) std::tie(nearest, distance) = std::pair(sign, away);
+      }
+      if (nearest) return nearest;
+    }
+    return nullptr;
+  }
+
+  // Where the tutorial's arrow is drawn as it bobs, all through a bob.
+  Region ShownArrow() {
+    Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int look = 0; look < 10; ++look) {
+      for (const Model* model : Tutorials::instance->guide->arrow3d->GetAllBelow<Model>()) {
+        const Region shown = ShownModel(*model);
+        drawn = {glm::min(drawn.min, shown.min), glm::max(drawn.max, shown.max)};
+      }
+      driver->Play(0.1f);
+    }
+    return drawn;
+  }
+
   // The camera at rest with the hunter there: what is wrong with the signs that it shows. Only where he is `strict`
-  // must each sign that is not at the edge of the view be shown; elsewhere one may give way.
-  void LookFrom(const Vec3& place, const std::string& where, bool strict = true) {
+  // must each sign that is not at the edge of the view be shown; elsewhere one may give way. The sign of the place
+  // `at`, which he stands on or before, must be shown in full wherever he is, unless the place has gone (a filled
+  // ring).
+  void LookFrom(const Vec3& place, const std::string& where, bool strict = true, Object* standing = nullptr) {
+    const Ref<Object> at = standing;
     Player::instance->Owner().SetPosition(place);
     driver->Play(1);
     for (const Ref<Object>& element : UIManager::instance->uiElements) {  // as after he has closed what it opened
@@ -109,23 +200,36 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     }
     driver->Play(3);  // and the toast that it may have shown has gone
     const Region screen{Vec2(0), Canvas::ScreenSize()};
-    const Region view{screen.min, {screen.max.x, Driver::At("Canvas/TopBar").Get<Rect>()->WorldBounds().min.y}};
+    const Region bar = Driver::At("Canvas/TopBar").Get<Rect>()->WorldBounds();
+    const Region view{screen.min, {screen.max.x, bar.min.y}};
     const auto interface = DrawnInterface();
     const auto squares = Squares();
+    const Rect* own = at ? SignOf(*at) : nullptr;
     std::vector<std::pair<Region, std::string>> shownSigns;  // and drawn
+    std::vector<std::string> wrong;
+    const auto report = [&](const std::string& what) {
+      if (!wrong.empty())
+        faults.push_back(fmt::format("{}, {}: {} is {}", situation_, where, what, fmt::join(wrong, ", ")));
+      wrong.clear();
+    };
+    if (at && !own) faults.push_back(fmt::format("{}, {}: {} has no sign", situation_, where, at->Path()));
     for (const Rect* sign : Signs()) {
       const Region shown = ShownRect(*sign);
-      if (!Overlap(shown, screen)) continue;
+      const std::string path = sign->Owner().Path();
+      if (!Overlap(shown, screen)) {
+        if (sign == own) faults.push_back(fmt::format("{}, {}: {} is off the screen", situation_, where, path));
+        continue;
+      }
       ++seen;
       // A sign at the edge of the world's view may give way, and so may a portal's and the well's, which is set on
-      // whichever world's spot among the others; any other must be there in full.
-      const std::string path = sign->Owner().Path();
-      const bool mayFade = !strict || Grown(shown, shown.Size().y).Within(view) != Grown(shown, shown.Size().y) ||
-                           path.find("Portal") != std::string::npos || path.find("GateZone") != std::string::npos ||
-                           path.starts_with(kWell);
+      // whichever world's spot among the others, unless it names the place where he is; any other must be there in
+      // full.
+      const bool mayFade =
+          sign != own && (!strict || Grown(shown, shown.Size().y).Within(view) != Grown(shown, shown.Size().y) ||
+                          path.find("Portal") != std::string::npos || path.find("GateZone") != std::string::npos ||
+                          path.starts_with(kWell));
       const float alpha = Exposure::Of(sign->Owner()).alpha;
       if (mayFade && alpha <= 0) continue;
-      std::vector<std::string> wrong;
       if (alpha < 1) wrong.push_back(fmt::format("faded to {}", alpha));
       if (shown.Within(Grown(screen, -kRoom)) != shown) wrong.emplace_back("cut by the edge");
       for (const auto& [region, what] : interface) {
@@ -139,30 +243,72 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
       for (const auto& [other, what] : shownSigns) {
         if (Overlap(Grown(shown, kRoom), other)) wrong.push_back("touching " + what);
       }
-      shownSigns.emplace_back(shown, sign->Owner().Path());
-      if (!wrong.empty()) {
-        faults.push_back(fmt::format("{}, {}: {} is {}", situation_, where, path, fmt::join(wrong, ", ")));
-      }
+      shownSigns.emplace_back(shown, path);
+      report(path);
     }
+    // A plot's price, on its square, is never drawn under the interface.
+    for (const UnlockBase* plot : World::Current().Root().GetAllBelow<UnlockBase>()) {
+      const Rect* price = plot->Owner().Find("Price")->Get<Rect>();
+      const Region shown = ShownRect(*price);
+      if (!plot->IsRunning() || !Overlap(shown, view) || Exposure::Of(price->Owner()).alpha <= 0) continue;
+      for (const auto& [region, what] : interface) {
+        if (Overlap(shown, region)) wrong.push_back("under " + what);
+      }
+      report(price->Owner().Path());
+    }
+    Photograph(Slug(fmt::format("signs {} {}", situation_, where)));
+    const TutorialGuide& guide = *Tutorials::instance->guide;
+    if (!guide.arrow3d->IsActive()) return;
+    const Object* pointed = guide.Pointed();
+    const Rect* named = pointed ? SignOf(*pointed) : nullptr;
+    const Region arrow = ShownArrow();
+    if (Overlap(arrow, bar)) wrong.emplace_back("under the top bar");
+    if (!Overlap(arrow, view) && !guide.edgeMarker->isShowIndicator)
+      wrong.emplace_back("out of sight, and nothing points the way");
+    if (named && Exposure::Of(named->Owner()).alpha > 0 && Overlap(arrow, ShownRect(*named))) {
+      wrong.push_back("over " + named->Owner().Path());
+    }
+    report("the arrow");
   }
 
-  // At the world's start, before and on each stall, and on each other square, where a sign beyond the stalls may still
-  // give way to the side keys; or only before the stalls named, since on them the script moves the camera on.
+  // At the world's start, before each portal, before and on each stall, and on each other square, where a sign beyond
+  // the stalls may still give way to the side keys; or only before the stalls named and on the other squares named,
+  // since on a stall the script moves the camera on.
   void LookAround(std::string_view situation, const Data::MainData& record,
-                  const std::vector<std::string_view>& only = {}) {
+                  const std::vector<std::string_view>& only = {},
+                  std::optional<TutorialGuide::Errand> errand = std::nullopt) {
     situation_ = situation;
     LaunchHome(record);
-    LookFrom(GameplayManager::instance->spawnPos[record.playerActivity.currentWorld], "the start");
-    std::vector<std::tuple<Vec3, std::string, bool>> squares;
-    for (const Zone* zone : World::Current().Root().GetAllBelow<Zone>()) {
-      const bool named = only.empty() || std::ranges::find(only, zone->Owner().name) != only.end();
-      if (IsStoppedOn(*zone) && named) {
-        squares.emplace_back(Flat(zone->Position()), zone->Owner().Path(), zone->Owner().Find("Building") != nullptr);
+    if (errand) Tutorials::instance->guide->Continue(*errand);
+    const Vec3 start = GameplayManager::instance->spawnPos[record.playerActivity.currentWorld];
+    LookFrom(start, "the start");
+    // On the path at the flame's foot, where he passes most.
+    LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
+    LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
+    if (const Object* led = Tutorials::instance->guide->Target(); led && !led->Get<Zone>() && !led->Get<Gate>()) {
+      LookFrom(Flat(led->Position()), "where he is led, " + led->Path());  // a spot beside a square
+    }
+    if (only.empty()) {
+      std::vector<Gate*> portals;
+      for (Gate* portal : World::Current().Root().GetAllBelow<Gate>()) {
+        if (portal->IsRunning()) portals.push_back(portal);
+      }
+      for (const Gate* portal : portals) {
+        LookFrom(Flat(portal->Position()) - Vec3(0, 0, kBefore), "before " + portal->Owner().Path(), true,
+                 &portal->Owner());
       }
     }
-    for (const auto& [at, path, isStall] : squares) {
-      if (isStall) LookFrom(at - Vec3(0, 0, kBefore), "before " + path);
-      if (only.empty()) LookFrom(at, path, isStall);
+    std::vector<std::tuple<Ref<Zone>, bool>> squares;
+    for (Zone* zone : World::Current().Root().GetAllBelow<Zone>()) {
+      const bool named = only.empty() || std::ranges::find(only, zone->Owner().name) != only.end();
+      if (IsStoppedOn(*zone) && named) squares.emplace_back(zone, zone->Owner().Find("Building") != nullptr);
+    }
+    for (const auto& [zone, isStall] : squares) {
+      if (!zone) continue;  // a ring that filled as he stood on it
+      const Vec3 at = Flat(zone->Position());
+      const std::string path = zone->Owner().Path();
+      if (isStall) LookFrom(at - Vec3(0, 0, kBefore), "before " + path, true, &zone->Owner());
+      if (only.empty() || !isStall) LookFrom(at, path, isStall, &zone->Owner());
     }
   }
 
@@ -173,11 +319,29 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
 
 TEST_P(SignTest, AreWholeAndClearWhereverTheCameraRests) {
   LookAround("the first boss down", FirstBossDown());
+  LookAround("the marsh won", MarshWon());
   LookAround("the first world built", AllBuilt(0));
   LookAround("the second world", AllBuilt(1));
-  // A newcomer comes up to where he is led: the stall, and the shrine after it.
-  LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
+  // A newcomer comes up to where he is led, and to the stalls on his way: the stall, the shrine after it, the portal
+  // and the forge.
+  LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
+             TutorialGuide::Errand::Sale);
+  LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
+  Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
+  toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
+  LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
+  LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
   LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
+  LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
+  // And he who has just paid for the forge, where he stood to pay.
+  situation_ = "the forge just built";
+  Data::MainData paying = LedToTheStall(TutorialStep::kFirstPlot);
+  paying.currencies[Tag::Silver].amount = 150;
+  LaunchHome(paying);
+  const Vec3 plot = Flat(Driver::At("Clearing/Plots/Plot0").Position());
+  Player::instance->Owner().SetPosition(plot);
+  ASSERT_TRUE(driver->PlayUntil([] { return Data::RowOf(Record().bases, 0).isUnlock; }, 30));
+  LookFrom(plot, "where he paid", /*strict=*/false);
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_GT(seen, 100) << "signs are also shown";
 }

@@ -241,11 +241,11 @@ TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   Photograph("portal-out-of-view");
   EXPECT_TRUE(IsShown("Hints/EdgeMarker"));
 
-  // Before the flame, the portal is in sight, though the arrow over it is above the screen.
+  // Before the flame, the portal is in sight, and so is the whole arrow before it.
   driver->Walk(Make("position: [1, 0, -2]"));
   driver->Play(1);
   Photograph("portal-in-view");
-  EXPECT_TRUE(IsInView(Driver::At("//Portal0")) && !IsInView(*Tutorials::instance->guide->arrowTail));
+  EXPECT_TRUE(IsInView(Driver::At("//Portal0")) && IsInView(*Tutorials::instance->guide->arrowTail));
   EXPECT_FALSE(IsShown("Hints/EdgeMarker"));
   FollowThrough(kSale);
 }

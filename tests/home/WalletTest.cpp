@@ -211,6 +211,30 @@ TEST_F(HomeInterface, AToastSwallowsOthersUntilItIsGone) {
   EXPECT_EQ(Toast(), "");
 }
 
+// Risen as high as it goes, on every shape of screen, a toast lies over none of the keys down the sides or the bar.
+TEST_F(HomeInterface, AToastLeavesTheKeysClear) {
+  Data::MainData record = Graduate();
+  record.playerActivity.defeatBoss = 1;  // so that the side keys show
+  record.gates.assign(1, {.canClaim = true, .haveReward = true, .isUnlock = true, .isComplete = true});
+  for (const IVec2& size : {IVec2(540, 960), IVec2(360, 840), IVec2(480, 640)}) {
+    options.size = size;
+    LaunchHome(record);
+    UIManager::instance->ShowPopup("Complete Previous Stage !");
+    driver->Play(0.3f);
+    Photograph(fmt::format("toast-beside-the-keys-{}x{}", options.size.x, options.size.y));
+    const Region toast = Driver::At("Canvas/Toast").Get<Rect>()->WorldBounds();
+    int keys = 0;
+    for (const std::string_view side : {"Canvas/FeatureMenu", "Canvas/SilverButton", "Canvas/TopBar"}) {
+      for (const Graphic* drawn : Driver::At(side).GetAllBelow<Graphic>()) {
+        ++keys;
+        EXPECT_TRUE(toast.Within(drawn->GetRect().WorldBounds()).IsEmpty())
+            << size.x << "x" << size.y << ": " << drawn->Owner().Path();
+      }
+    }
+    EXPECT_GT(keys, 10);
+  }
+}
+
 // Each icon has grown before the next one begins, so that none covers another, and the popup cannot be dismissed
 // until the hint has appeared.
 TEST_F(HomeInterface, RewardsGrowOneAfterAnotherAndCannotBeDismissedUntilAllAreListed) {

@@ -109,6 +109,11 @@ Object* TutorialGuide::Target() const {
   return post && StandOf(*post)->IsActive() ? StandOf(*post) : nullptr;
 }
 
+Object* TutorialGuide::Pointed() const {
+  const GuidePost* post = ShownPost();
+  return post ? post->place.Get() : nullptr;
+}
+
 // --- Showing it ---
 
 void TutorialGuide::OnFrame() {

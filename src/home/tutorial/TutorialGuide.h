@@ -35,6 +35,9 @@ class TutorialGuide : public Component {
   // The button to tap or else the place to walk to, or null.
   Object* Target() const;
 
+  // The place that the arrow hangs over, or null.
+  Object* Pointed() const;
+
   Errand errand = Errand::None;
   GuidePost flame, portal, SellZone, statZone, plot, UpgradeWeaponZone;
   GuidePost earnSilver;  // the portal again, for one who is short

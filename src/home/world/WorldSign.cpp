@@ -116,6 +116,7 @@ bool WorldSign::IsClear() const {
   if (room.Within(Region{Vec2(0), Canvas::ScreenSize()}) != room) return false;
   const Screen& screen = Current();
   if (std::ranges::any_of(screen.interface, [&](const Region& drawn) { return Overlap(room, drawn); })) return false;
-  return std::ranges::none_of(screen.squares,
-                              [&](const Ref<Marker>& square) { return square && Hides(shown, *square); });
+  return !clearOfSquares || std::ranges::none_of(screen.squares, [&](const Ref<Marker>& square) {
+    return square && Hides(shown, *square);
+  });
 }

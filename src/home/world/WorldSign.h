@@ -7,11 +7,12 @@
 // interface would lie over it or it would hide a square, and comes back once it is clear.
 class WorldSign : public Component {
  public:
-  static void Describe(Schema<WorldSign>& schema) { FIELDS(schema, group); }
+  static void Describe(Schema<WorldSign>& schema) { FIELDS(schema, group, clearOfSquares); }
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  Ref<CanvasGroup> group;  // on the sign, so that all of it fades
+  Ref<CanvasGroup> group;      // on the sign, so that all of it fades
+  bool clearOfSquares = true;  // whether it gives way to a square; what lies on its own square does not
 
  private:
   bool IsClear() const;
