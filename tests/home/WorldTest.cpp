@@ -480,14 +480,17 @@ TEST_F(WorldTest, AZoneOpensItsPortalBeforeHimWhereverHeStandsOnIt) {
     Data::MainData record = WithWins(zone + 1);
     record.playerActivity.currentWorld = world;
     LaunchHome(record);
+    // The zone is gone a moment after it is full, so what is asked of it is asked first.
     const UnlockGate& opener = *ZoneManager::instance->unlockgate.at(zone);
     const Marker& circle = *opener.Owner().Get<Marker>();
-    const Vec3 toward = Normalized(Flat(opener.gate->Position() - opener.Position()));
-    Player::instance->Owner().SetPosition(Flat(circle.Position()) + toward * (circle.size.x / 2 - 0.1f));
-    driver->Play(opener.time + 2);
+    const Ref<Object> portal = opener.gate;
     const std::string what = opener.Owner().Path();
-    EXPECT_TRUE(opener.gate->IsActive()) << what;
-    EXPECT_EQ(Scenes::ActiveIndex(), kHomeScene) << what << " draws him into its portal";
+    const float seconds = opener.time + 2;
+    const Vec3 toward = Normalized(Flat(portal->Position() - opener.Position()));
+    Player::instance->Owner().SetPosition(Flat(circle.Position()) + toward * (circle.size.x / 2 - 0.1f));
+    driver->Play(seconds);
+    ASSERT_EQ(Scenes::ActiveIndex(), kHomeScene) << what << " draws him into its portal";
+    EXPECT_TRUE(portal->IsActive()) << what;
     EXPECT_TRUE(Walker().canMove) << what;
   }
 }
