@@ -107,6 +107,7 @@ class TutorialTest : public PanelTest {
   void AwaitRing() {
     const auto presented = [] { return Tutorials::instance->guide->IsPresented() && Walker().canMove && Target(); };
     ASSERT_TRUE(driver->PlayUntil(presented, 10));
+    driver->Step();
     ASSERT_TRUE(IsShown("Tutorials/Ring"));
   }
 
@@ -139,31 +140,55 @@ class TutorialTest : public PanelTest {
 };
 
 // Every place that the tutorial rings acts for a walker whose feet stand within the ring as it is drawn: he comes at
-// it from every side and stops on its edge, or where something solid stops him inside it.
+// it from every side and stops on its edge, or where something solid stops him inside it. Where it rings the ground
+// beside a square that he has to step off before it opens its panel again, he is off the square there.
 TEST_F(TutorialTest, EverySpotThatItsRingEnclosesActs) {
   Data::MainData toTheStall = At(kOpenStats, 0);  // to sell, since he cannot pay for light
   toTheStall.currencies.push_back({70});
   Data::MainData toTheForge = At(kUpgradeWeapon);
   toTheForge.bases.assign(1, {.isUnlock = true});
   toTheForge.basezone.assign(1, {.finish = true});
-  const std::pair<const char*, Data::MainData> errands[] = {
-      {"the lamp", At(kLamp)},           {"the portal", At(kFirstRun)},
-      {"the stall", toTheStall},         {"the square", At(kOpenStats, 500)},
-      {"the plot", At(kFirstPlot, 500)}, {"the forge", toTheForge}};
+  struct Errand {
+    const char* name;
+    Data::MainData record;
+    const char* stepOff = nullptr;  // the square whose panel he has closed
+  };
+  const Errand errands[] = {{"the lamp", At(kLamp)},
+                            {"the portal", At(kFirstRun)},
+                            {"the stall", toTheStall},
+                            {"the square", At(kOpenStats, 500)},
+                            {"beside the square", At(kOpenStats, 500), "Clearing/StatZone"},
+                            {"the plot", At(kFirstPlot, 500)},
+                            {"the forge", toTheForge},
+                            {"beside the forge", toTheForge, "Clearing/Bases/Forge/Zones/WeaponZone"}};
   constexpr int kSpots = 8;
-  for (const auto& [errand, record] : errands) {
-    LaunchHome(record);
-    AwaitRing();
+  for (const Errand& errand : errands) {
+    const auto ready = [&] {
+      LaunchHome(errand.record);
+      if (errand.stepOff) {
+        AwaitRing();
+        driver->Walk(errand.stepOff);
+        const VisitZone& square = *Driver::At(errand.stepOff).Get<VisitZone>();
+        ASSERT_TRUE(driver->PlayUntil([&] { return square.showUI; }, 3));
+        for (const Ref<Object>& element : UIManager::instance->uiElements) {
+          if (element->name != "SettingBttn") element->SetActive(false);
+        }
+      }
+      AwaitRing();
+    };
+    ready();
     const Ring ring = Measure();
     const std::string place = Target()->Path();
+    const auto acted = [&] {
+      if (Scenes::ActiveIndex() != kHomeScene) return true;
+      if (errand.stepOff) return !Driver::At(errand.stepOff).Get<VisitZone>()->isPlayerInZone;
+      return HasActed(Driver::At(place));
+    };
     int stoodIn = 0;
     for (int spot = 0; spot < kSpots; ++spot) {
       const float angle = glm::two_pi<float>() * static_cast<float>(spot) / kSpots;
       const Vec3 out(std::sin(angle), 0, -std::cos(angle));
-      if (Scenes::ActiveIndex() != kHomeScene || HasActed(Driver::At(place))) {
-        LaunchHome(record);
-        AwaitRing();
-      }
+      if (spot > 0) ready();
       // From straight out, or else from the camera's side, wherever he can stand clear of it.
       const Vec3 spotAt = ring.center + out * (ring.reach - 0.15f);
       std::optional<Vec3> start;
@@ -171,19 +196,23 @@ TEST_F(TutorialTest, EverySpotThatItsRingEnclosesActs) {
         if (!start && RouteFinder(nullptr).IsOpen(from)) start = from;
       }
       if (!start) continue;
-      Player::instance->Owner().SetPosition(*start);
-      driver->Play(0.2f);
-      if (HasActed(Driver::At(place))) continue;  // on that side it acts from further out still
-      WalkUpTo(spotAt);
+      if (errand.stepOff) {
+        WalkUpTo(spotAt);  // straight off the square
+      } else {
+        Player::instance->Owner().SetPosition(*start);
+        driver->Play(0.2f);
+        if (acted()) continue;  // on that side it acts from further out still
+        WalkUpTo(spotAt);
+      }
       if (Scenes::ActiveIndex() == kHomeScene && Walker().canMove &&
           glm::distance(Flat(Player::instance->Position()), ring.center) > ring.reach) {
         continue;  // stopped outside it
       }
       ++stoodIn;
-      EXPECT_TRUE(Scenes::ActiveIndex() != kHomeScene || HasActed(Driver::At(place)))
-          << errand << ": standing in its ring at " << testing::PrintToString(Player::instance->Position());
+      EXPECT_TRUE(acted()) << errand.name << ": standing in its ring at "
+                           << testing::PrintToString(Player::instance->Position());
     }
-    EXPECT_GE(stoodIn, kSpots / 2) << errand;
+    EXPECT_GE(stoodIn, kSpots / 2) << errand.name;
   }
 }
 
