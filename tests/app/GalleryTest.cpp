@@ -6,6 +6,9 @@
 #include "core/SceneIndex.h"
 #include "enemies/Dodger.h"
 #include "home/player/Player.h"
+#include "home/player/VisitZone.h"
+#include "home/tutorial/TutorialGuide.h"
+#include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
 #include "home/weapons/UpgradeWeapon.h"
 #include "support/EnemyKinds.h"
@@ -202,6 +205,59 @@ TEST_F(Gallery, TheWalkerBehindTheFlameAStallAPortalAndASign) {
     Player::instance->Owner().SetPosition(place);
     driver->Play(1.5f);
     Photograph(fmt::format("behind-the-{}", name));
+  }
+}
+
+// The first minutes at home, as a newcomer walks up to each place that he is led to, from the camera's side: the
+// picture is taken at the first stop at which it acts, where he is first seen on it.
+TEST_F(Gallery, TheFirstMinutesWhereHeIsFirstSeenOnEachPlace) {
+  using namespace TutorialStep;
+  const auto at = [](int step, float silver, float essences = 0) {
+    Data::MainData record = Graduate();
+    for (int later = step; later <= kUpgradeWeapon; ++later) record.tasks[later].isDone = false;
+    record.playerActivity.lastTask = step;
+    record.playerActivity.finishPrologue = step > kLamp;
+    record.playerActivity.finishTutorial = step > kSecondRun;
+    record.currencies = {{0}, {silver}, {essences}};
+    return record;
+  };
+  Data::MainData toTheForge = at(kUpgradeWeapon, 0);
+  toTheForge.bases.assign(1, {.isUnlock = true});
+  toTheForge.basezone.assign(1, {.finish = true});
+  const std::pair<const char*, Data::MainData> places[] = {
+      {"lamp", at(kLamp, 0)},          {"portal", at(kFirstRun, 0)},  {"stall", at(kOpenStats, 0, 70)},
+      {"square", at(kOpenStats, 500)}, {"plot", at(kFirstPlot, 500)}, {"forge", toTheForge}};
+  for (const auto& [name, record] : places) {
+    // Strides north until it acts; the second time round the picture is taken as he comes to the stop that acts,
+    // before the panel that it opens covers him.
+    int strides = 0;
+    for (const bool photographing : {false, true}) {
+      LaunchHome(record);
+      const TutorialGuide& guide = *Tutorials::instance->guide;
+      const auto presented = [&] {
+        return guide.IsPresented() && Player::instance->canMove && Tutorials::instance->Target();
+      };
+      ASSERT_TRUE(driver->PlayUntil(presented, 10)) << name;
+      const Object& place = *Tutorials::instance->Target();
+      const auto acted = [&] {
+        const auto* area = place.Get<VisitZone>();
+        return Scenes::ActiveIndex() != kHomeScene || (area ? area->showUI : !Player::instance->canMove);
+      };
+      Player::instance->Owner().SetPosition(Flat(guide.ring->Position()) - kForward * 3.0f);
+      driver->Play(0.3f);
+      for (int stride = 1; stride <= (photographing ? strides : 60); ++stride) {
+        driver->Stick({0, 1});
+        driver->Step();
+        driver->Stick({0, 0});
+        if (photographing && stride == strides) Photograph(fmt::format("first-seen-on-the-{}", name));
+        driver->Play(0.25f);
+        if (!photographing && acted()) {
+          strides = stride;
+          break;
+        }
+      }
+      ASSERT_GT(strides, 0) << name << " never acts";
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include "combat/stage/Followers.h"
 #include "core/Observer.h"
 #include "core/SceneIndex.h"
+#include "engine/physics/Character.h"
+#include "engine/render/Marker.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
@@ -12,6 +14,7 @@
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
 #include "home/world/GameplayManager.h"
+#include "playtest/RouteFinder.h"
 #include "playtest/pilot/StagePilot.h"
 
 namespace {
@@ -87,10 +90,155 @@ class TutorialTest : public PanelTest {
 
   static Data::MainData Stored() { return Data::MainData::FromJson(Data::MainData::LoadData()); }
 
+  // Where the guide's ring is drawn, and how far out it reaches at the widest of its ripple.
+  struct Ring {
+    Vec3 center;
+    float reach;
+  };
+
+  Ring Measure() {
+    const Object& ripple = Driver::At("Tutorials/Ring/Ripple");
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame, driver->Step()) widest = std::max(widest, ripple.WorldScale().x);
+    return {Flat(ripple.Position()), ripple.Get<Marker>()->size.x / 2 * widest};
+  }
+
+  // Until the guide has shown the way and the camera is back on the walker.
+  void AwaitRing() {
+    const auto presented = [] { return Tutorials::instance->guide->IsPresented() && Walker().canMove && Target(); };
+    ASSERT_TRUE(driver->PlayUntil(presented, 10));
+    driver->Step();
+    ASSERT_TRUE(IsShown("Tutorials/Ring"));
+  }
+
+  // Whatever he is led to has done what it does: a stall, a square or a plot has acted, or the lamp or a portal has
+  // taken hold of him.
+  static bool HasActed(const Object& place) {
+    const auto* area = place.Get<VisitZone>();
+    return area ? area->showUI : !Walker().canMove;
+  }
+
+  // Steers straight at the point, and stops there or where something solid stops him.
+  void WalkUpTo(const Vec3& point) {
+    double progressAt = Time::Now();
+    float nearest = std::numeric_limits<float>::max();
+    while (Walker().canMove && Time::Now() - progressAt < 0.3) {
+      const Vec3 ahead = point - Flat(Player::instance->Position());
+      if (glm::length(ahead) < 0.06f) break;
+      driver->Stick({ahead.x / glm::length(ahead), ahead.z / glm::length(ahead)});
+      driver->Step();
+      if (glm::length(ahead) < nearest - 0.02f)
+        std::tie(nearest, progressAt) = std::pair{glm::length(ahead), Time::Now()};
+    }
+    driver->Stick(Vec2(0));
+    driver->Play(0.4f);
+  }
+
  private:
   std::string album_ = testing::UnitTest::GetInstance()->current_test_info()->name();
   int pictures_ = 0;
 };
+
+// Every place that the tutorial rings acts for a walker whose feet stand within the ring as it is drawn: he comes at
+// it from every side and stops on its edge, or where something solid stops him inside it. Where it rings the ground
+// beside a square that he has to step off before it opens its panel again, he is off the square there.
+TEST_F(TutorialTest, EverySpotThatItsRingEnclosesActs) {
+  Data::MainData toTheStall = At(kOpenStats, 0);  // to sell, since he cannot pay for light
+  toTheStall.currencies.push_back({70});
+  Data::MainData toTheForge = At(kUpgradeWeapon);
+  toTheForge.bases.assign(1, {.isUnlock = true});
+  toTheForge.basezone.assign(1, {.finish = true});
+  struct Errand {
+    const char* name;
+    Data::MainData record;
+    const char* stepOff = nullptr;  // the square whose panel he has closed
+  };
+  const Errand errands[] = {{"the lamp", At(kLamp)},
+                            {"the portal", At(kFirstRun)},
+                            {"the stall", toTheStall},
+                            {"the square", At(kOpenStats, 500)},
+                            {"beside the square", At(kOpenStats, 500), "Clearing/StatZone"},
+                            {"the plot", At(kFirstPlot, 500)},
+                            {"the forge", toTheForge},
+                            {"beside the forge", toTheForge, "Clearing/Bases/Forge/Zones/WeaponZone"}};
+  constexpr int kSpots = 8;
+  for (const Errand& errand : errands) {
+    const auto ready = [&] {
+      LaunchHome(errand.record);
+      if (errand.stepOff) {
+        AwaitRing();
+        driver->Walk(errand.stepOff);
+        const VisitZone& square = *Driver::At(errand.stepOff).Get<VisitZone>();
+        ASSERT_TRUE(driver->PlayUntil([&] { return square.showUI; }, 3));
+        for (const Ref<Object>& element : UIManager::instance->uiElements) {
+          if (element->name != "SettingBttn") element->SetActive(false);
+        }
+      }
+      AwaitRing();
+    };
+    ready();
+    const Ring ring = Measure();
+    const std::string place = Target()->Path();
+    const auto acted = [&] {
+      if (Scenes::ActiveIndex() != kHomeScene) return true;
+      if (errand.stepOff) return !Driver::At(errand.stepOff).Get<VisitZone>()->isPlayerInZone;
+      return HasActed(Driver::At(place));
+    };
+    int stoodIn = 0;
+    for (int spot = 0; spot < kSpots; ++spot) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(spot) / kSpots;
+      const Vec3 out(std::sin(angle), 0, -std::cos(angle));
+      if (spot > 0) ready();
+      // From straight out, or else from the camera's side, wherever he can stand clear of it.
+      const Vec3 spotAt = ring.center + out * (ring.reach - 0.15f);
+      std::optional<Vec3> start;
+      for (const Vec3& from : {ring.center + out * (ring.reach + 2), spotAt - kForward * 3.0f}) {
+        if (!start && RouteFinder(nullptr).IsOpen(from)) start = from;
+      }
+      if (!start) continue;
+      if (errand.stepOff) {
+        WalkUpTo(spotAt);  // straight off the square
+      } else {
+        Player::instance->Owner().SetPosition(*start);
+        driver->Play(0.2f);
+        if (acted()) continue;  // on that side it acts from further out still
+        WalkUpTo(spotAt);
+      }
+      if (Scenes::ActiveIndex() == kHomeScene && Walker().canMove &&
+          glm::distance(Flat(Player::instance->Position()), ring.center) > ring.reach) {
+        continue;  // stopped outside it
+      }
+      ++stoodIn;
+      EXPECT_TRUE(acted()) << errand.name << ": standing in its ring at "
+                           << testing::PrintToString(Player::instance->Position());
+    }
+    EXPECT_GE(stoodIn, kSpots / 2) << errand.name;
+  }
+}
+
+// Wherever the flame's base stops him, from the south, the sides or between, the lamp is lit with room to spare: his
+// feet stand a quarter of a unit within the ground that acts, so that it acts a quarter further out than his girth.
+TEST_F(TutorialTest, TheLampIsLitWhereverTheFlamesBaseStopsHim) {
+  for (const float degrees : {-90.0f, -45.0f, -135.0f, 0.0f, 180.0f}) {
+    LaunchHome(At(kLamp));
+    AwaitRing();
+    const Vec3 flame = Flat(Driver::At("Clearing/EternalFlame").Position());
+    driver->Step();
+    Object& zone = Driver::At("Clearing/Prologue/LampZone");
+    zone.SetActive(false);
+    const Vec3 out(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+    Player::instance->Owner().SetPosition(flame + out * 5.0f);
+    WalkUpTo(flame);
+    const Vec3 stopped = Flat(Player::instance->Position());
+    ASSERT_LT(glm::distance(stopped, flame), 2.5f) << degrees << ": the base does not stop him";
+    const float girth = Player::instance->Owner().Get<Character>()->WorldRadius();
+    Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
+    driver->Step();
+    zone.SetActive(true);
+    driver->Play(0.5f);
+    EXPECT_FALSE(Walker().canMove) << "from " << degrees << " degrees";
+  }
+}
 
 TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToHisFirstWeaponUpgrade) {
   Launch();
@@ -235,7 +383,7 @@ TEST_F(TutorialTest, ComingBackWithNothingLeadsToThePortalAgain) {
   LaunchHome(At(kFirstRun));
   ComeBackEmptyHanded();
   EXPECT_EQ(Activity().lastTask, kSale);
-  EXPECT_EQ(Pointed(), "Portal0");
+  EXPECT_EQ(Pointed(), "Pad");
   driver->Walk("//Plots/Plot3");
   driver->Play(1);
   Photograph("portal-out-of-view");
@@ -264,17 +412,17 @@ TEST_F(TutorialTest, ClosingTheStatScreenOrSpendingHisSilverOnlyMakesTheWayLonge
   driver->Tap("Canvas/Upgrade//Health/Buy");
   EXPECT_EQ(Pointed(), "Close");
   FollowUntil([&] { return !onStatScreen(); });
-  EXPECT_EQ(Pointed(), "Portal0");
+  EXPECT_EQ(Pointed(), "Pad");
   FollowThrough(kBuyLight);
 }
 
 TEST_F(TutorialTest, APlotThatHeCannotPayLeadsToThePortalUntilTheForgeStands) {
   LaunchHome(At(kFirstPlot, 40));
   FollowThrough(kFirstPlot);
-  EXPECT_EQ(Pointed(), "Portal0");
+  EXPECT_EQ(Pointed(), "Pad");
   EXPECT_EQ(Silver(), 0);
   ComeBackEmptyHanded();
-  EXPECT_EQ(Pointed(), "Portal0") << "not the weapon zone, which is not there yet";
+  EXPECT_EQ(Pointed(), "Pad") << "not the weapon zone, which is not there yet";
   FollowThrough(kUpgradeWeapon);
 
   driver->Tap("Canvas/UpgradeWeapons/Window/Close");

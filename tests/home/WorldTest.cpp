@@ -1,15 +1,19 @@
 #include <set>
 
 #include "core/SceneIndex.h"
+#include "engine/physics/Character.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Marker.h"
+#include "engine/render/Model.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Region.h"
 #include "home/player/PlayerSafeZone.h"
 #include "home/player/VisitZone.h"
 #include "home/plots/BaseManager.h"
 #include "home/plots/ZoneManager.h"
 #include "home/portals/Gate.h"
 #include "home/portals/GateManager.h"
+#include "home/portals/UnlockGate.h"
 #include "home/sell/Sell.h"
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
@@ -70,15 +74,6 @@ class WorldTest : public GameTest {
     return half.x - glm::length(at);
   }
 
-  // How far the camera shows the hunter within it: by his feet, or by his middle seen against the ground.
-  static float DrawnWithin(const Marker& marker) {
-    const Vec3 feet = Player::instance->Position();
-    const Vec3 eye = Camera::Main()->Position();
-    const Vec3 middle = feet + kUp;
-    const Vec3 seen = eye + (middle - eye) * (eye.y / (eye.y - middle.y));
-    return std::max(Within(marker, feet), Within(marker, seen));
-  }
-
   static bool HasActed(const Zone& zone) {
     if (const auto* visited = dynamic_cast<const VisitZone*>(&zone)) return visited->showUI;
     return dynamic_cast<const TravelZone&>(zone).offer->IsActive();
@@ -94,30 +89,42 @@ class WorldTest : public GameTest {
     return squares;
   }
 
-  // From a few steps off, by the stick alone: he stops once just before the camera shows him on the square, and
-  // nothing happens; then once the camera shows him on it, and it acts. False when something stands in that way.
-  bool ApproachFrom(Zone& square, const Vec3& way, std::string_view side) {
-    constexpr float kMargin = 0.2f;
+  // Where his feet stand, from a side, when the picture first shows him on the square and while it still shows him off
+  // it: from the camera's side his body covers the square well before his feet reach it.
+  struct Approach {
+    Vec3 way;
+    const char* side;
+    float off;  // from the drawn edge, outside it
+    float on;   // likewise; below 0 within it
+  };
+
+  // From a few steps off, by the stick alone: he stops where the picture shows him off the square, and nothing
+  // happens; then where it shows him on it, and it acts. False when something stands in that way.
+  bool ApproachFrom(Zone& square, const Approach& approach) {
     const Marker& marker = *square.Owner().Get<Marker>();
+    const Vec3& way = approach.way;
     const float halfAlong = std::abs(way.x) > 0 ? marker.size.x / 2 : marker.size.y / 2;
-    const float before = way == kForward ? 1.9f : 1.1f;  // from the south, his middle is seen on it sooner
-    const Vec3 start = Flat(square.Position()) - way * (halfAlong + before);
+    const Vec3 start = Flat(square.Position()) - way * (halfAlong + approach.off + 0.3f);
     if (!RouteFinder(nullptr).IsClear(start, Flat(square.Position()))) return false;
     Player::instance->Owner().SetPosition(start);
     driver->Play(0.6f);
     CloseEveryPanel();
-    const std::string where = fmt::format("{} from the {}", square.Owner().Path(), side);
+    const std::string where = fmt::format("{} from the {}", square.Owner().Path(), approach.side);
     EXPECT_FALSE(Walker().inZone) << where << ": starts on it";
 
-    driver->Stick({way.x, way.z});
-    EXPECT_TRUE(driver->PlayUntil([&] { return DrawnWithin(marker) > -2 * kMargin; }, 2)) << where;
-    driver->Stick(Vec2(0));
-    driver->Play(0.3f);
-    EXPECT_FALSE(HasActed(square)) << where << ": acts before he is shown on it";
-    driver->Stick({way.x, way.z});
-    EXPECT_TRUE(driver->PlayUntil([&] { return DrawnWithin(marker) > kMargin; }, 1)) << where << ": snagged";
-    driver->Stick(Vec2(0));
-    driver->Play(0.3f);
+    // He stops within a stride of that, never nearer.
+    const auto stopAt = [&](float outside) {
+      constexpr float kStride = 0.1f;
+      driver->Stick({way.x, way.z});
+      const auto near = [&] { return Within(marker, Player::instance->Position()) > -outside - kStride; };
+      const bool reached = driver->PlayUntil(near, 2);
+      driver->Stick(Vec2(0));
+      driver->Play(0.3f);
+      return reached;
+    };
+    EXPECT_TRUE(stopAt(approach.off)) << where;
+    EXPECT_FALSE(HasActed(square)) << where << ": acts while he is shown off it";
+    EXPECT_TRUE(stopAt(approach.on)) << where << ": snagged";
     EXPECT_TRUE(HasActed(square)) << where << ": he is shown on it and nothing happens";
     return true;
   }
@@ -149,8 +156,12 @@ TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
   built.bases.assign(4, {.isUnlock = true});
   built.playerActivity = early.playerActivity;
   built.currencies = early.currencies;
-  const std::pair<Vec3, const char*> sides[] = {
-      {kForward, "south"}, {-kForward, "north"}, {kRight, "west"}, {-kRight, "east"}};
+  // From the camera's side his feet 0.8 short of the edge leave his body over the square, and 1.6 short of it his
+  // figure is clear; from the other sides he is on it once he stands on it.
+  const Approach approaches[] = {{kForward, "south", 1.6f, 0.8f},
+                                 {-kForward, "north", 0.75f, -0.25f},
+                                 {kRight, "west", 0.75f, -0.25f},
+                                 {-kRight, "east", 0.75f, -0.25f}};
   for (const auto& [record, world] : {std::pair{early, 0}, {built, 0}, {built, 1}}) {
     Data::MainData stored = record;
     stored.playerActivity.currentWorld = world;
@@ -159,8 +170,74 @@ TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
     EXPECT_GE(squares.size(), world == 0 ? 8 : 6);
     for (Zone* square : squares) {
       int sidesOpen = 0;
-      for (const auto& [way, side] : sides) sidesOpen += ApproachFrom(*square, way, side) ? 1 : 0;
+      for (const Approach& approach : approaches) sidesOpen += ApproachFrom(*square, approach) ? 1 : 0;
       EXPECT_GE(sidesOpen, 2) << square->Owner().Path();
+    }
+  }
+}
+
+// Nowhere does the walker stand in two places at once: not on two squares, and not on a square and in a portal, also
+// one that the square is still to open.
+TEST_F(WorldTest, NoTwoPlacesShareGround) {
+  // Where his feet may be for the place to know he is there: its trigger, and his girth round it.
+  const auto groundOf = [](const Object& place) {
+    const float girth = Player::instance->Owner().Get<Character>()->WorldRadius();
+    Region ground{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Footprint& part : place.Get<Collider>()->Footprints()) {
+      for (const Vec2& corner : part.corners) ground = {glm::min(ground.min, corner), glm::max(ground.max, corner)};
+    }
+    return Region{ground.min - girth, ground.max + girth};
+  };
+  Data::MainData early = Graduate();
+  Data::MainData built = WithWins(6);
+  built.gates[5].isComplete = false;
+  built.basezone.assign(2, {.finish = true});
+  built.bases.assign(2, {.isUnlock = true});
+  for (const auto& [record, world] : {std::pair{early, 0}, {built, 0}, {built, 1}}) {
+    Data::MainData stored = record;
+    stored.playerActivity.currentWorld = world;
+    LaunchHome(stored);
+    std::vector<std::pair<Region, std::string>> places;
+    for (const Zone* square : Squares()) places.emplace_back(groundOf(square->Owner()), square->Owner().Path());
+    for (const Gate* gate : GateManager::instance->gates) {
+      places.emplace_back(groundOf(gate->Owner()), gate->Owner().Path());
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+      for (std::size_t b = a + 1; b < places.size(); ++b) {
+        const Vec2 shared = places[a].first.Within(places[b].first).Size();
+        EXPECT_FALSE(shared.x > 0 && shared.y > 0) << places[a].second << " and " << places[b].second;
+      }
+    }
+  }
+}
+
+// Walking straight north into a portal anywhere across its arch as it is drawn takes him in, and so does stopping on
+// the pad at its foot.
+TEST_F(WorldTest, APortalTakesHimAcrossItsArchAndOnItsPad) {
+  for (const int world : {0, 1}) {
+    Data::MainData record = WithWins(7);
+    record.playerActivity.currentWorld = world;
+    LaunchHome(record);
+    std::vector<std::tuple<Vec3, Vec3, std::string>> ways;  // from, stick, what
+    for (const Gate* gate : GateManager::instance->gates) {
+      if (!gate->IsRunning()) continue;
+      const Bounds arch = gate->Owner().Find("Arch")->Get<Model>()->WorldBounds();
+      const float half = (arch.max.x - arch.min.x) / 2;
+      const Vec3 middle = Flat(gate->Position());
+      for (const float across : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f}) {
+        ways.emplace_back(middle + Vec3(across * half, 0, -4), kForward,
+                          fmt::format("{} at {:.2f} from its middle", gate->Owner().Path(), across * half));
+      }
+      ways.emplace_back(middle - kForward * 1.7f, Vec3(0), gate->Owner().Path() + " on the pad, 1.7 before its middle");
+    }
+    for (const auto& [from, way, what] : ways) {
+      if (Scenes::ActiveIndex() != kHomeScene || !Walker().canMove) {
+        LaunchHome(record);
+      }
+      Player::instance->Owner().SetPosition(from);
+      driver->Stick({way.x, way.z});
+      EXPECT_TRUE(driver->PlayUntil([] { return !Walker().canMove; }, 2)) << what;
+      driver->Stick(Vec2(0));
     }
   }
 }
@@ -170,7 +247,7 @@ TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
 // never walks into a portal on the way.
 TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
   constexpr float kFlameRoom = 2.2f;   // from the flame's middle to where he stands beside it
-  constexpr float kPortalRoom = 1.7f;  // before a portal's middle, where he would step in
+  constexpr float kPortalRoom = 2.6f;  // before a portal's middle, just short of where he would be taken in
   constexpr float kNeighbours = 9;     // the farthest two places that he walks between, unless one is the flame
   // Behind their own lot or arch, so that the way to them goes round.
   const std::set<std::string> roundabout = {"Clearing/Plots/Plot2", "Clearing/Plots/Plot3",
@@ -191,12 +268,24 @@ TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
     for (Gate* gate : GateManager::instance->gates) {
       if (gate->IsRunning()) places.emplace_back(Flat(gate->Position()) - kForward * kPortalRoom, gate->Owner().Path());
     }
+    // A straight line that meets another portal's arch, with his girth about it, is no way past that portal.
+    const auto meetsAnotherArch = [](const Vec3& from, const Vec3& to, const std::string& name) {
+      return std::ranges::any_of(GateManager::instance->gates, [&](const Gate* gate) {
+        if (!gate->IsRunning() || gate->Owner().Path() == name) return false;
+        const Bounds arch = gate->Owner().Find("Arch")->Get<Model>()->WorldBounds();
+        const Vec3 middle = Flat(gate->Position());
+        const float along = glm::clamp(glm::dot(middle - from, to - from) / glm::dot(to - from, to - from), 0.0f, 1.0f);
+        return glm::distance(from + (to - from) * along, middle) < (arch.max.x - arch.min.x) / 2 + 0.5f;
+      });
+    };
     std::vector<std::tuple<Vec3, Vec3, std::string>> ways;
     for (const auto& [place, name] : places) {
       if (roundabout.contains(name)) continue;
       const Vec3 beside = flame + Normalized(place - flame) * kFlameRoom;
-      ways.emplace_back(beside, place, name + " from the flame");
-      ways.emplace_back(place, beside, name + " to the flame");
+      if (!meetsAnotherArch(beside, place, name)) {
+        ways.emplace_back(beside, place, name + " from the flame");
+        ways.emplace_back(place, beside, name + " to the flame");
+      }
       for (const auto& [other, otherName] : places) {
         const bool inSight = glm::distance(place, other) < kNeighbours && RouteFinder(nullptr).IsClear(place, other);
         if (&other != &place && inSight) ways.emplace_back(place, other, name + " to " + otherName);
@@ -383,6 +472,27 @@ TEST_F(WorldTest, APortalZoneWantsTheStageBeforeWon) {
   driver->Walk("//Portal1");
   AwaitScene(kCombatScene);
   EXPECT_EQ(CurrencyManager::instance->gate, 1);
+}
+
+// However far toward the portal he stands on its zone's circle, he sees the portal open and stays outside it.
+TEST_F(WorldTest, AZoneOpensItsPortalBeforeHimWhereverHeStandsOnIt) {
+  for (const auto& [zone, world] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 1}}) {
+    Data::MainData record = WithWins(zone + 1);
+    record.playerActivity.currentWorld = world;
+    LaunchHome(record);
+    // The zone is gone a moment after it is full, so what is asked of it is asked first.
+    const UnlockGate& opener = *ZoneManager::instance->unlockgate.at(zone);
+    const Marker& circle = *opener.Owner().Get<Marker>();
+    const Ref<Object> portal = opener.gate;
+    const std::string what = opener.Owner().Path();
+    const float seconds = opener.time + 2;
+    const Vec3 toward = Normalized(Flat(portal->Position() - opener.Position()));
+    Player::instance->Owner().SetPosition(Flat(circle.Position()) + toward * (circle.size.x / 2 - 0.1f));
+    driver->Play(seconds);
+    ASSERT_EQ(Scenes::ActiveIndex(), kHomeScene) << what << " draws him into its portal";
+    EXPECT_TRUE(portal->IsActive()) << what;
+    EXPECT_TRUE(Walker().canMove) << what;
+  }
 }
 
 TEST_F(WorldTest, TheCrossingOpensWithItsZoneAndLeadsBothWays) {

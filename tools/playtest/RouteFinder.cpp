@@ -27,7 +27,13 @@ Vec3 RouteFinder::CenterOf(IVec2 cell) { return Vec3(cell.x, 0, cell.y) * kCellS
 
 bool RouteFinder::Blocks(const Collider& collider) const {
   if (doors_ == Doors::Open && collider.Owner().Get<DoorSystem_Wall>()) return false;
-  return !collider.isTrigger || (collider.Owner().tag == Tag::Gate && &collider.Owner() != target_);
+  if (!collider.isTrigger) return true;
+  if (collider.Owner().tag != Tag::Gate) return false;
+  // The portal that is the target, or the spot before it that he is sent to, is the one he may walk into.
+  for (const Object* part = target_.Get(); part; part = part->Parent()) {
+    if (part == &collider.Owner()) return false;
+  }
+  return true;
 }
 
 bool RouteFinder::IsOpen(IVec2 cell) {

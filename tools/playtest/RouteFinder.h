@@ -12,7 +12,8 @@ class RouteFinder {
  public:
   enum class Doors { AsTheyAre, Open };
 
-  // Portals other than `target` count as walls, since walking into one would leave the scene.
+  // Portals other than `target`, or the one that holds it, count as walls, since walking into one would leave the
+  // scene.
   explicit RouteFinder(const Object* target, Doors doors = Doors::AsTheyAre);
 
   // Corners from `from` (left out) to within `tolerance` of `to`; nothing when there is no way.
