@@ -285,8 +285,11 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     // On the path at the flame's foot, where he passes most.
     LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
     LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
-    if (const Object* led = Tutorials::instance->guide->Target(); led && !led->Get<Zone>() && !led->Get<Gate>()) {
-      LookFrom(Flat(led->Position()), "where he is led, " + led->Path());  // a spot beside a square
+    // A spot beside a square; the pad of a portal would take him in, and he is seen before each portal below.
+    const Object* led = Tutorials::instance->guide->Target();
+    const auto isPortal = [](const Object* object) { return object && object->Get<Gate>(); };
+    if (led && !led->Get<Zone>() && !isPortal(led) && !isPortal(led->Parent())) {
+      LookFrom(Flat(led->Position()), "where he is led, " + led->Path());
     }
     if (only.empty()) {
       std::vector<Gate*> portals;
