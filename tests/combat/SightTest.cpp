@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/SceneIndex.h"
+#include "engine/render/Renderer.h"
 #include "support/StageTest.h"
 #include "support/Stills.h"
 
@@ -65,5 +66,68 @@ TEST_F(Sight, TreesBetweenTheCameraAndTheHunterFade) {
   driver->Play(1);
   EXPECT_EQ(faintTrees(), 0);
 }
+
+// A boss that stands over the hunter, or before him, does not hide him: his own figure is seen through it.
+class BossOverHim : public StageTest, public testing::WithParamInterface<std::pair<int, Vec3>> {
+ protected:
+  // What the screen shows, with every model below the object drawn or not.
+  static Picture Shoot(const std::vector<std::pair<Object*, bool>>& shown) {
+    for (const auto& [object, drawn] : shown) {
+      for (Model* model : object->GetAllBelow<Model>()) model->color.a = drawn ? 1 : 0;
+    }
+    return Use<Renderer>().Capture();
+  }
+
+  // Of the pixels where the hunter is seen when he stands alone, the share that shows him much as it did.
+  static float ShareSeen(const Picture& withBoss, const Picture& alone, const Picture& neither) {
+    constexpr int kMostChange = 60;  // of 255, in any channel
+    const auto differ = [](const Picture& a, const Picture& b, std::size_t at, int by) {
+      for (std::size_t channel = at; channel < at + 3; ++channel) {
+        if (std::abs(a.pixels[channel] - b.pixels[channel]) > by) return true;
+      }
+      return false;
+    };
+    int his = 0;
+    int seen = 0;
+    for (std::size_t at = 0; at < alone.pixels.size(); at += 4) {
+      if (!differ(alone, neither, at, 24)) continue;
+      ++his;
+      if (!differ(withBoss, alone, at, kMostChange)) ++seen;
+    }
+    EXPECT_GT(his, 400) << "the hunter is too small to judge";
+    return static_cast<float>(seen) / static_cast<float>(std::max(his, 1));
+  }
+};
+
+TEST_P(BossOverHim, ShowsHisFigureThroughIt) {
+  const auto [stage, offset] = GetParam();
+  LaunchHome(Veteran());
+  EnterStage(stage);
+  for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
+  Stage().SetLightDuration(600);
+  Hunter().SetMaxHP(1e6f);
+  Hunter().SetCurrentHP(1e6f);
+  Boss& boss = *Stage().currentMap->boss;
+  boss.SetMaxHp(1e6f);
+  EnterArena();
+  WalkNorthUntil([] { return Hunter().Position().z > Boss::Arena().minZ + 6.5f; });
+  driver->Play(1);
+
+  Hunter().Owner().Get<Model>()->shadow = 0;  // his blob on the ground is not his figure
+  boss.Owner().SetPosition(Hunter().Position() + offset);
+  Object* const hunter = &Hunter().Owner();
+  Object* const theBoss = &boss.Owner();
+  const Picture withBoss = Shoot({{hunter, true}, {theBoss, true}});
+  const Picture alone = Shoot({{hunter, true}, {theBoss, false}});
+  const Picture neither = Shoot({{hunter, false}, {theBoss, false}});
+  Shoot({{hunter, true}, {theBoss, true}});
+  Photograph(fmt::format("boss-{}-over-the-hunter", stage));
+  EXPECT_GT(ShareSeen(withBoss, alone, neither), 0.8f);
+}
+
+// Inside the king slime, behind the golem, behind the zombie king.
+INSTANTIATE_TEST_SUITE_P(Three, BossOverHim,
+                         testing::Values(std::pair(2, Vec3(0)), std::pair(5, Vec3(0, 0, -2)),
+                                         std::pair(6, Vec3(0, 0, -1.5f))));
 
 }  // namespace
