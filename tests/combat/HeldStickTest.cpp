@@ -49,7 +49,8 @@ TEST_P(HeldStick, ThroughTheMarshsOpening) {
   Hold();  // on the loading screen, and through the whole first look at the boss
   ASSERT_TRUE(driver->PlayUntil(StickIsUp, 20));
   EXPECT_TRUE(MovesAtOnce(HuntersFeet));
-  EXPECT_FALSE(Driver::At("Canvas/Prompt/Hand").IsActive());  // the hint to drag has gone
+  for (const char* hint : {"Hand", "Hint"}) EXPECT_FALSE(Driver::At(fmt::format("Canvas/Prompt/{}", hint)).IsActive());
+  Photograph(fmt::format("marsh-opening-{}-held", ByFinger() ? "drag" : "key"));
 }
 
 TEST_P(HeldStick, FromTheLoaderIntoTheHomeWorld) {
