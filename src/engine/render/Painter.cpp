@@ -98,10 +98,16 @@ void Painter::PaintShownThrough(const std::vector<DrawList::PosedModel>& figures
   SetUpShownThrough(ThroughStep::Mark);
   PaintPosed(figures, lighting);
   SetUpShownThrough(ThroughStep::Clear);
-  finishShader_.Bind();
-  unitSquare_.Draw(stats_);
+  CoverScreen();
   SetUpShownThrough(ThroughStep::Paint);
   PaintPosed(figures, lighting, kShownThrough);
+}
+
+// With the finishing program, which draws a square over the whole screen, and a texture that is not being painted.
+void Painter::CoverScreen() {
+  finishShader_.Bind();
+  spriteSheet_.Bind();
+  unitSquare_.Draw(stats_);
 }
 
 void Painter::Finish(const RenderTarget& scene, const ColorAdjustments& adjustments) {
@@ -162,8 +168,7 @@ bool Painter::Rehearse(int step) {
       return true;
     case 10:
       SetUpShownThrough(ThroughStep::Clear);
-      finishShader_.Bind();
-      unitSquare_.Draw(stats_);
+      CoverScreen();
       return true;
     case 11:
       SetUpShownThrough(ThroughStep::Paint);
