@@ -121,6 +121,28 @@ void Read(const json& stored, std::string_view name, T& value) {
   }
 }
 
+template <class T>
+concept NestedRecord = !std::same_as<T, std::string> && !std::is_arithmetic_v<T> && !std::ranges::range<T>;
+
+// Whether a stored record holds any of its fields, a nested record counting only when it holds one of its own. Every
+// save holds them all, so one that holds none is no save, whatever its keys are.
+template <class Record>
+bool HoldsAField(const json& stored) {
+  Record record;
+  bool holds = false;
+  VisitFields(record, [&](const char* key, auto& field) {
+    const auto found = stored.find(key);
+    if (holds || found == stored.end() || found->is_null()) return;
+    using Field = std::remove_cvref_t<decltype(field)>;
+    if constexpr (NestedRecord<Field>) {
+      holds = HoldsAField<Field>(*found);
+    } else {
+      holds = true;
+    }
+  });
+  return holds;
+}
+
 }  // namespace
 
 MainData& MainData::Instance() {
@@ -162,7 +184,11 @@ void MainData::CheckStored(const json& preferences) {
   const auto stored = preferences.find(kKey);
   if (stored == preferences.end()) return;
   if (!stored->is_string()) throw std::runtime_error("the record is not a text");
-  if (const auto& text = stored->get_ref<const std::string&>(); !text.empty()) FromJson(text);
+  // The game never stores an empty record: an empty text is as empty as a record without fields.
+  const auto& text = stored->get_ref<const std::string&>();
+  if (text.empty()) throw std::runtime_error("the record is empty");
+  FromJson(text);
+  if (!HoldsAField<MainData>(json::parse(text))) throw std::runtime_error("the record holds nothing that a save holds");
 }
 
 }  // namespace Data

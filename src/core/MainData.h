@@ -106,7 +106,8 @@ class MainData {
   // An unknown key is ignored and a missing one reads as zero. Throws when the text is not JSON or a type is wrong.
   static MainData FromJson(const std::string& text);
 
-  // Throws when these preferences hold a record that cannot be read.
+  // Throws when these preferences hold a record that cannot be read, or one that holds none of the record's fields
+  // (an empty text among them).
   static void CheckStored(const nlohmann::json& preferences);
 
   PlayerActivity playerActivity;

@@ -7,6 +7,7 @@
 #include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/GameTest.h"
+#include "support/Immovable.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ TEST_F(SavedGame, DamageIsSetAsideAndPlayGoesOnFromTheLastGoodCopy) {
       R"({"mainData": "not json"})",
       R"({"mainData": "{\"currencies\": {}}"})",
       R"({"mainData": "{\"playerActivity\": {\"ticket\": \"many\"}}"})",
+      R"({"mainData": "{}"})",
+      R"({"mainData": ""})",
+      R"({"mainData": "{\"playerActivity\": {\"unknown\": 1}, \"idleLevel\": null}"})",
   };
   int number = 0;
   for (const std::string& text : damaged) {
@@ -92,6 +96,12 @@ TEST_F(SavedGame, DamageIsSetAsideAndPlayGoesOnFromTheLastGoodCopy) {
     driver.reset();
     EXPECT_EQ(ReadFile(folder.Path() / fmt::format("preferences.damaged-{}.json", ++number)), text);
   }
+
+  // A record that holds anything at all is a save, and what it lacks reads as zero.
+  WriteDataFile("preferences.json", R"({"mainData": "{\"playerActivity\": {\"ticket\": 7}}"})");
+  Launch();
+  EXPECT_EQ(Activity().ticket, 7);
+  EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
 
   WriteDataFile("preferences.json", "rubbish");
   WriteDataFile("preferences.good.json", "more rubbish");
@@ -149,25 +159,78 @@ TEST_F(SavedGame, WhatIsNoPlainFileIsRefusedUnreadAndNothingIsWrittenThroughALin
   EXPECT_EQ(StoredTickets("preferences.good.json"), 13);
 }
 
-TEST_F(SavedGame, AFailedWriteIsLoggedAndRetriedAndTheOldFileStaysWhole) {
+// Temporary names are new at each write, so what is left at one never stops the game from saving, however long it
+// plays and however often it starts again.
+TEST_F(SavedGame, NothingLeftAtATemporaryNameStopsSaving) {
+  const std::filesystem::path data = folder.Path();
+  std::vector<std::unique_ptr<Immovable>> immovables;
+  const std::function<void(const std::filesystem::path&)> plants[] = {
+      [](const std::filesystem::path& place) { std::filesystem::create_directory(place); },
+      [](const std::filesystem::path& place) {
+        std::filesystem::create_directory(place);
+        std::ofstream(place / "inside") << "kept";
+      },
+      [&](const std::filesystem::path& place) {
+        std::ofstream(place) << "planted";
+        immovables.push_back(std::make_unique<Immovable>(place));
+      },
+  };
+  const char* names[] = {"preferences.json.tmp", "preferences.good.json.tmp", "preferences.json.AbC123.tmp",
+                         "preferences.good.json.x0x0x0.tmp"};
+  for (std::size_t i = 0; i < std::size(names); ++i) plants[i % std::size(plants)](data / names[i]);
+  std::ofstream(data / "preferences.json.Ab3dE9.tmp") << "left by a write that was cut short";
+
+  for (int session = 24; session <= 25; ++session) {
+    Launch();
+    SaveTickets(session);
+    driver.reset();
+    EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
+  }
+  Launch();
+  EXPECT_EQ(Activity().ticket, 25);
+  EXPECT_EQ(StoredTickets("preferences.good.json"), 25);
+  EXPECT_FALSE(std::filesystem::exists(data / "preferences.json.Ab3dE9.tmp"));
+  for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+}
+
+// A write that fails is tried again, and its one line in the log names the file that could not be written.
+TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStaysWhole) {
   Launch();
   SaveTickets(1);
   driver->Away(1);
   const std::string before = Stored();
+  const auto awaitStored = [&](const std::string& name, int tickets) {
+    for (int tries = 0; tries < 600 && StoredTickets(name) != tickets; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(StoredTickets(name), tickets) << name;
+  };
 
-  // A folder in the temporary file's place stops even root from writing.
-  const std::filesystem::path obstacle = folder.Path() / "preferences.json.tmp";
-  std::filesystem::create_directory(obstacle);
+  const std::filesystem::path copy = folder.Path() / "preferences.good.json";
+  std::filesystem::remove(copy);
+  std::filesystem::create_directory(copy);
   SaveTickets(2);
   driver->Away(1);
-  EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr("not saved")));
-  EXPECT_EQ(Stored(), before);
+  const std::string copyLine = (folder.Path() / "preferences.good.json: Is a directory").string();
+  EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
+  EXPECT_THAT(journal.TakeLines(), testing::Contains(testing::Field(
+                                       &Journal::Line::text, AllOf(HasSubstr("saved, but its last good copy cannot be"),
+                                                                   testing::EndsWith(copyLine)))));
+  EXPECT_EQ(StoredTickets(), 2);
 
-  std::filesystem::remove(obstacle);
-  for (int tries = 0; tries < 600 && Stored() == before; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  std::filesystem::remove(copy);
+  {
+    const Immovable file(folder.Path() / "preferences.json");
+    const std::string saved = Stored();
+    SaveTickets(3);
+    driver->Away(1);
+    const std::string fileLine = (folder.Path() / "preferences.json: Operation not permitted").string();
+    EXPECT_THAT(journal.TakeErrors(), ElementsAre(AllOf(HasSubstr("not saved"), testing::EndsWith(fileLine))));
+    EXPECT_EQ(Stored(), saved);
   }
-  EXPECT_EQ(MainData::FromJson(json::parse(Stored())["mainData"]).playerActivity.ticket, 2);
+  awaitStored("preferences.json", 3);
+  awaitStored("preferences.good.json", 3);
+  EXPECT_NE(Stored(), before);
 }
 
 TEST_F(SavedGame, ASecondUserOfTheFolderIsRefused) {

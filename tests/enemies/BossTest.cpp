@@ -6,6 +6,7 @@
 #include "combat/shots/Bullet.h"
 #include "core/Observer.h"
 #include "core/pools/ObjectPooling.h"
+#include "enemies/bosses/FallingArrow.h"
 #include "enemies/bosses/bat_boss/BatBoss.h"
 #include "enemies/bosses/golem_boss/GolemBossStates.h"
 #include "enemies/bosses/king_slime/KingSlime.h"
@@ -422,6 +423,37 @@ TEST_F(ArenaTest, TheVampireRainsAfterThreeStrikesThenTwoAndCannotBeHurtMeanwhil
   }
   EXPECT_THAT(strikes, ElementsAre(3, 2, 2));
   EXPECT_FALSE(vampire.isDead());
+}
+
+// He dies just after a shot into the sky. A second after the shot its arrow still comes down, marked, on the spot where
+// the hunter stands, and strikes him without harm: the fight is won.
+TEST_F(ArenaTest, TheArchersLastSkyShotStillFallsAndHurtsNobody) {
+  Confront("ArcherZombieBoss");
+  HoldFire();
+  const auto skyShots = [] {
+    return std::ranges::count_if(World::Current().Root().GetAllBelow<Bullet_Enemy>(),
+                                 [](const Bullet_Enemy* shot) { return shot->Owner().Forward().y > 0.5f; });
+  };
+  ASSERT_TRUE(driver->PlayUntil([&] { return skyShots() > 0; }, 30));
+  TheBoss().Hit(TheBoss().maxHp, false);
+  ASSERT_TRUE(TheBoss().isDead());
+  const float health = Hunter().currentHp;
+  const Vec3 stand = Hunter().Position();
+
+  int frames = 0;
+  ASSERT_TRUE(driver->PlayUntil([&] { return ++frames, CountDangerMarks() > 0; }, 2));
+  EXPECT_NEAR(frames / 60.0, 1, 2.5 / 60);
+  const auto arrows = World::Current().Root().GetAllBelow<Bullet_Enemy_AarcherZombieBoss_Attack2>();
+  ASSERT_EQ(arrows.size(), 1U);
+  const Ref<Object> arrow = &arrows.front()->Owner();
+  EXPECT_NEAR(arrow->Position().x, stand.x, 0.01);
+  EXPECT_NEAR(arrow->Position().z, stand.z, 0.01);
+  float lowest = arrow->Position().y;
+  ASSERT_TRUE(driver->PlayUntil([&] { return !arrow->IsActive() || (lowest = arrow->Position().y) < 0; }, 1));
+  EXPECT_GT(lowest, stand.y) << "it fell past the hunter";
+  EXPECT_EQ(CountDangerMarks(), 0);
+  EXPECT_EQ(Hunter().currentHp, health);
+  ExpectAWinAlone(2);
 }
 
 TEST_F(ArenaTest, TheTutorialVampireStrikesAgainAfterAMissAndThenRests) {

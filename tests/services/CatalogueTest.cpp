@@ -7,6 +7,7 @@
 #include "services/catalogue/AssetBundleLoading.h"
 #include "services/catalogue/AssetBundleUtils.h"
 #include "services/catalogue/StringEncryption.h"
+#include "support/Immovable.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
     server.Serve(kCatalogue, reply);
     expectFailure(ElementsAre(HasSubstr("catalogue")));
   }
+  Publish(std::vector<AssetURL>(AssetDataJson::kMostEntries + 1, {1, "map", "map"}));
+  expectFailure(ElementsAre(HasSubstr("catalogue is refused: it has 33 entries, more than the 32 that")));
 
   const std::string changed = Publish({{2, "map", "map"}});
   for (const Manner manner : {Manner::BreakOff, Manner::Endless}) {
@@ -161,11 +164,15 @@ TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
   expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "), HasSubstr("not a zip")));
 
   server.Serve(kMap, {BundleTagged("New")});
-  std::filesystem::create_directory(folder.Path() / "map.tmp");
-  expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "), StartsWith("Error: cannot write")));
-  EXPECT_THAT(AssetBundleLoading::Instance->ListURLLoadingDone, ElementsAre(Pair("map", false)));
+  {
+    const Immovable stages(folder.Path() / "map");
+    expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "),
+                              "Error: cannot write " + (folder.Path() / "map").string() + ": Operation not permitted"));
+    EXPECT_THAT(AssetBundleLoading::Instance->ListURLLoadingDone, ElementsAre(Pair("map", false)));
+  }
 
-  std::filesystem::remove(folder.Path() / "map.tmp");
+  // What an earlier write left at a temporary name is no longer in the way.
+  std::filesystem::create_directories(folder.Path() / "map.tmp" / "inside");
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(StageTag(), "New");
   EXPECT_EQ(DataFile("assetbundle_data"), changed);

@@ -114,4 +114,35 @@ TEST_F(ClockTest, AServiceInAnotherZoneIsTheOneClockOverStarts) {
   EXPECT_EQ(Activity().rewardSilver, 0);
 }
 
+// The first answer of a service comes after the start has reckoned the day by the device's clock. Where the service
+// is already on the next day, that start is a new day all the same, and the next start on that day is not.
+TEST_F(ClockTest, TheDayIsReckonedByTheServiceFromItsFirstAnswer) {
+  const auto startWithService = [&](const std::string& device, const std::string& service) {
+    options.clock = device;
+    server.Serve("/api/ip", {fmt::format(R"({{"datetime": "{}+02:00"}})", service)});
+    Start("time_host: " + server.Url());
+    Await([] { return WorldTimeAPI::Instance->IsTimeLoaded(); });
+    driver->Step();
+    Data::MainData::Load();  // as it is stored
+  };
+  const auto allowances = [] {
+    const Data::PlayerActivity& stored = Activity();
+    return std::array{stored.spinCount, stored.rewardBooster, stored.rewardChest, stored.rewardSilver, stored.explore};
+  };
+
+  Store({.playerActivity = {.date = "2030-01-05 10:00:00", .firstPlay = 1}});  // by the device's clock
+  startWithService("2030-01-05 23:00:00", "2030-01-06T01:00:00");
+  EXPECT_THAT(allowances(), ElementsAre(3, 3, 3, 3, 2));
+  EXPECT_TRUE(AdsCD::instance->canshowfeedback);
+  EXPECT_TRUE(AdsCD::instance->newDay);
+  EXPECT_THAT(Activity().date, StartsWith("2030-01-06 01:00:0"));
+
+  Activity().spinCount = Activity().explore = 0;
+  Record().Save();
+  driver->Step();
+  startWithService("2030-01-06 00:30:00", "2030-01-06T02:30:00");
+  EXPECT_THAT(allowances(), ElementsAre(0, 3, 3, 3, 0));
+  EXPECT_FALSE(AdsCD::instance->canshowfeedback);
+}
+
 }  // namespace

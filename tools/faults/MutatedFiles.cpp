@@ -31,6 +31,7 @@ constexpr float kLongestStageLoadSeconds = 30;
 constexpr std::array kWrittenFiles{"preferences.json.tmp", "preferences.good.json.tmp", "analytics.jsonl",
                                    "analytics.jsonl.old",  "attribution.jsonl",         "feedback.txt"};
 constexpr std::array kCatalogueFiles{"map", "map.tmp", "assetbundle_data", "assetbundle_data.tmp"};
+constexpr std::array kSaveFiles{"preferences.json", "preferences.good.json"};
 constexpr double kPlaySeconds = 12;
 
 constexpr const char* kContentKey = "0123456789abcdef";
@@ -74,6 +75,29 @@ std::string HostSettings(const Sandbox& game) {
 }
 
 std::string Enciphered(const Json& catalogue) { return StringEncryption(kContentKey).Encrypt(catalogue.dump()); }
+
+// What the game has used as temporary names for the file, and one of the form that it uses now, with new letters.
+std::vector<std::string> TemporaryNames(Trial& trial, std::string_view file) {
+  constexpr std::string_view kLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::string fresh;
+  for (int i = 0; i < 6; ++i) fresh += trial.Pick(kLetters);
+  return {fmt::format("{}.tmp", file), fmt::format("{}.{}.tmp", file, fresh)};
+}
+
+// At each temporary name of those files, what the game cannot remove.
+void BlockTemporaryNames(Sandbox& game, Trial& trial, std::span<const char* const> files) {
+  for (const char* file : files) {
+    for (const std::string& name : TemporaryNames(trial, file)) game.PlantImmovable(trial, name);
+  }
+}
+
+// The save and its copy both hold what the game wrote last.
+void RequireSavedTwice(const Sandbox& game) {
+  const FileLimits limits{.followLinks = false};
+  const std::optional<std::string> save = ReadFile(game.DataFolder() / "preferences.json", limits);
+  Require(save && save == ReadFile(game.DataFolder() / "preferences.good.json", limits),
+          "the save and its copy are not both written");
+}
 
 void Finish(Sandbox& game) {
   game.driver.reset();
@@ -149,12 +173,38 @@ void LoadBesideCopy(Sandbox& game, Trial& trial, bool planted) {
   Finish(game);
 }
 
+// A record that holds none of a save's fields, beside a good copy: it is set aside, and play goes on from the copy.
+void LoadEmptyRecord(Sandbox& game, Trial& trial) {
+  const std::array records{std::string(),
+                           Json::object().dump(),
+                           Json{{"playerActivity", Json::object()}}.dump(),
+                           Json{{"playerActivity", nullptr}, {"idleLevel", Json::object()}}.dump(),
+                           Json{{"PlayerActivity", LateRecord(trial)["playerActivity"]}}.dump(),
+                           Json{{"mainData", LateRecord(trial)}}.dump()};
+  const std::string text = Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
+  trial.Note(text);
+  const std::string copy = Json{{"mainData", LateRecord(trial).dump()}, {"Music", 1}}.dump();
+  game.WriteData("preferences.json", text);
+  game.WriteData("preferences.good.json", copy);
+  BareGame(game).Step();
+  Require(ErrorLines(game) == 1, "not one error line for a record that holds nothing");
+  Require(KeepsDamagedFile(game, text), "the record that holds nothing was not kept");
+  Require(ReadFile(game.DataFolder() / "preferences.json") == copy, "the copy did not become the save");
+  RequireSavedTwice(game);
+  trial.Reached("set aside a record that holds nothing");
+  if (GoesOn(trial, kSavesPerPlayed)) PlayOn(game, trial);
+  Finish(game);
+}
+
 }  // namespace
 
 void LoadMutatedSave(Trial& trial) {
   Sandbox game;
   if (trial.OneIn(3)) game.Plant(trial, trial.Pick(kWrittenFiles));
-  if (const int way = trial.Below(10); way < 2) return LoadBesideCopy(game, trial, /*planted=*/way == 1);
+  if (trial.OneIn(3)) BlockTemporaryNames(game, trial, kSaveFiles);
+  const int way = trial.Below(10);
+  if (way < 2) return LoadBesideCopy(game, trial, /*planted=*/way == 1);
+  if (way == 2) return LoadEmptyRecord(game, trial);
   Mutator mutator(trial, game.Outside("escaped"));
   const std::string text = MutatedPreferences(trial, mutator);
   game.WriteData("preferences.json", text);
@@ -162,6 +212,7 @@ void LoadMutatedSave(Trial& trial) {
   BareGame(game).Step();
   const bool refused = game.CheckLog(LogLevel::Exception) == LogLevel::Error;
   Require(!refused || KeepsDamagedFile(game, text), "the damaged file was not kept");
+  RequireSavedTwice(game);
   trial.Reached(refused ? "set aside" : "accepted");
   if (GoesOn(trial, refused ? 5 * kSavesPerPlayed : kSavesPerPlayed)) {
     PlayOn(game, trial);
@@ -216,6 +267,26 @@ void FollowRenamingHost(Trial& trial) {
   Finish(game);
 }
 
+// Whatever is left at the temporary names of the catalogue and the stages, both arrive, and the next start stores the
+// host's catalogue over the build's.
+void FetchPastLeftovers(Trial& trial) {
+  static const std::string bundle = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
+  Sandbox game;
+  BlockTemporaryNames(game, trial, std::array{"map", DataFiles::kCatalogue.data()});
+  const std::string served =
+      Enciphered({{"assetURLs", Json::array({{{"assetVersion", 1}, {"assetName", "map"}, {"assetLink", "map"}}})}});
+  game.Publish(fmt::format("host/{}", AssetDataJson::kPath), served);
+  game.Publish("host/tolv/a/map", bundle);
+  game.UseSettings(HostSettings(game));
+  Download(game);
+  Download(game);
+  game.CheckLog(LogLevel::Warning);
+  Require(ReadFile(game.DataFolder() / "map") == bundle, "the stages did not arrive");
+  Require(ReadFile(game.DataFolder() / DataFiles::kCatalogue) == served, "the host's catalogue was not stored");
+  trial.Reached("fetched past what was left at temporary names");
+  Finish(game);
+}
+
 // Good stages in place, and the host lists others, which may open but not build: they take the place of the stored
 // ones only if every stage in them builds, and otherwise the stored ones go on playing.
 void ReplaceStoredBundle(Trial& trial) {
@@ -263,8 +334,10 @@ void ReplaceStoredBundle(Trial& trial) {
 }  // namespace
 
 void FetchMutatedCatalogue(Trial& trial) {
-  if (const int way = trial.Below(10); way < 2)
-    return way == 0 ? FollowRenamingHost(trial) : ReplaceStoredBundle(trial);
+  if (const int way = trial.Below(10); way < 3) {
+    const std::array ways{FollowRenamingHost, ReplaceStoredBundle, FetchPastLeftovers};
+    return ways.at(way)(trial);
+  }
   static const std::string bundle = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
   const bool playsOn = GoesOn(trial, kCataloguesPerPlayed);
   Sandbox game;

@@ -64,6 +64,29 @@ std::string Sandbox::Plant(Trial& trial, const std::string& name) {
   return kind;
 }
 
+std::string Sandbox::PlantImmovable(Trial& trial, const std::string& name) {
+  const fs::path file = DataFolder() / name;
+  std::error_code ignored;
+  fs::remove_all(file, ignored);
+  std::string kind;
+  switch (trial.Below(3)) {
+    case 0:
+      fs::create_directory(file);
+      kind = "an empty folder";
+      break;
+    case 1:
+      Write(file / "inside", "Must stay as it is");
+      kind = "a folder that holds a file";
+      break;
+    default:
+      Write(file, "Must stay as it is");
+      immovables_.push_back(std::make_unique<Immovable>(file));
+      kind = "a file that nobody may change";
+  }
+  trial.Note(fmt::format("{} is {}", name, kind));
+  return kind;
+}
+
 std::string Sandbox::PlantOutside(Trial& trial, const std::string& name) {
   const fs::path file = Outside(name);
   fs::create_directories(file.parent_path());

@@ -4,6 +4,7 @@
 
 #include "Trial.h"
 #include "playtest/Driver.h"
+#include "support/Immovable.h"
 #include "support/TemporaryFolder.h"
 
 // The game with a data folder that lies deep inside a watched one, so that a write which strays is seen.
@@ -27,6 +28,10 @@ class Sandbox {
   std::string Plant(Trial& trial, const std::string& name);
   std::string PlantOutside(Trial& trial, const std::string& name);
 
+  // Puts at that name in the data folder what the game cannot remove: a folder, empty or not, or a file that nobody
+  // may change or remove while the sandbox lives. Returns which of them.
+  std::string PlantImmovable(Trial& trial, const std::string& name);
+
   // Each throws if the game does not get that far.
   void Launch();
   void AwaitScene(int index);
@@ -45,6 +50,7 @@ class Sandbox {
   TemporaryFolder root_;
   std::map<std::filesystem::path, std::string> published_;
   std::set<std::filesystem::path> planted_;  // outside the data folder
+  std::vector<std::unique_ptr<Immovable>> immovables_;
 
  public:
   std::optional<Driver> driver;  // last, so that the game quits first

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -21,6 +23,7 @@ class Descriptor {
  public:
   Descriptor(const std::filesystem::path& path, int flags)
       : number_(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, kFileMode)) {}
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -80,18 +83,55 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-// Whatever has the name is removed first: a file of an earlier write that was cut short, or a link that someone
-// planted there, which goes without its target being touched. A folder stays, and so the write fails.
-Descriptor MakeNew(const std::filesystem::path& file) {
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
-  Descriptor made(file, kFlags);
-  if (made.IsOpen() || errno != EEXIST || unlink(file.c_str()) != 0) return made;
-  return Descriptor(file, kFlags);
+// A temporary file is FILE.XXXXXX.tmp, with six letters or digits that are new at each write: whatever an earlier
+// write left behind, or anyone planted, cannot stand in its way. Downloads never take a name that ends in ".tmp".
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kFreshPart = "XXXXXX";
+
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+  if (name.size() < file.size() + kTemporaryEnd.size() || !name.starts_with(file) || !name.ends_with(kTemporaryEnd))
+    return false;
+  std::string_view between = name.substr(file.size(), name.size() - file.size() - kTemporaryEnd.size());
+  if (between.empty()) return true;  // FILE.tmp, the one name that the game once used for every write
+  if (!between.starts_with('.') || between.size() != kFreshPart.size() + 1) return false;
+  between.remove_prefix(1);
+  return std::ranges::all_of(between, [](unsigned char c) { return std::isalnum(c); });
+}
+
+// What writes of the file that were cut short have left. Two writes of one file never run side by side, so none of
+// them is still being written. What cannot be removed, such as a folder, stays, and is no longer in the way.
+void ClearTemporaries(const std::filesystem::path& file) {
+  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+  const std::string own = file.filename().string();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::filesystem::path found = entry->path();
+    struct stat status {};
+    if (!IsTemporaryOf(found.filename().string(), own) || lstat(found.c_str(), &status) != 0) continue;
+    if (!S_ISDIR(status.st_mode)) unlink(found.c_str());
+  }
+}
+
+// A file of its own, made for the write, under a name that nothing had.
+Descriptor MakeTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+  std::string name = fmt::format("{}.{}{}", file.string(), kFreshPart, kTemporaryEnd);
+  Descriptor made(mkostemps(name.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC));
+  if (!made.IsOpen()) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    throw std::system_error(errno, std::generic_category(), "cannot make a file in " + folder.string());
+  }
+  temporary = name;
+  if (fchmod(made.Number(), kFileMode) != 0) {
+    const int error = errno;
+    unlink(name.c_str());
+    Fail(error, temporary);
+  }
+  return made;
 }
 
 // A plain file that no other name shares, opened for appending, or nothing.
-// Whatever else has the name is removed first, as for a temporary file: a link, whose target stays untouched, a pipe or
-// a device, and a second name of some other file.
+// Whatever else has the name is removed first: a link, whose target stays untouched, a pipe or a device, and a second
+// name of some other file.
 Descriptor OpenOwnForAppend(const std::filesystem::path& file, struct stat& status) {
   struct stat seen {};
   const bool isOwn =
@@ -147,14 +187,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, const Fil
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
-  const Descriptor output = MakeNew(temporary);
-  if (!output.IsOpen()) Fail(errno, file);
-  if (!WriteAll(output, bytes) || fsync(output.Number()) != 0 || rename(temporary.c_str(), file.c_str()) != 0) {
+  ClearTemporaries(file);
+  std::filesystem::path temporary;
+  const Descriptor output = MakeTemporary(file, temporary);
+  const auto giveUp = [&](const std::filesystem::path& failed) {
     const int error = errno;
     unlink(temporary.c_str());
-    Fail(error, file);
-  }
+    Fail(error, failed);
+  };
+  if (!WriteAll(output, bytes) || fsync(output.Number()) != 0) giveUp(temporary);
+  if (rename(temporary.c_str(), file.c_str()) != 0) giveUp(file);
   const Descriptor folder(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
   if (folder.IsOpen()) fsync(folder.Number());
 }

@@ -37,9 +37,11 @@ std::string ReadPlainFile(const std::filesystem::path& file, const FileLimits& l
 std::optional<std::string> ReadFile(const std::filesystem::path& file, const FileLimits& limits = {});
 
 // Replaces the file so that, whatever kills the process, it holds either all of the old bytes or all of the new. The
-// bytes go into a file of their own made for them, never through a link or into whatever else has the temporary name
-// FILE.tmp; a link at FILE itself is replaced, not followed. Two writes of one file must not run side by side.
-// Throws std::system_error, leaving the old file as it was.
+// bytes go into a file made for them under a name that is new at each write, FILE.XXXXXX.tmp, which is then renamed
+// over FILE: nothing at an old temporary name is written through or stands in the way, and what earlier writes that
+// were cut short left there is removed. A link at FILE itself is replaced, not followed. Two writes of one file must
+// not run side by side. Throws std::system_error, naming the file that could not be made, written or replaced, and
+// leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Adds the bytes at the end of a plain file that has no other name, made if missing. A link, a pipe or a device that

@@ -135,15 +135,25 @@ void PreferenceFile::WriteLoop() {
 }
 
 bool PreferenceFile::TryWrite(const std::string& text) {
+  Failure failure = Failure::file;  // of the write that is under way, should it throw
+  std::string why;
   try {
     ReplaceFile(file_, text);
+    failure = Failure::copy;
     ReplaceFile(copy_, text);
-    if (std::exchange(failing_, false)) Log::Info("Saving works again");
-    return true;
+    failure = Failure::none;
   } catch (const std::system_error& error) {
-    if (!std::exchange(failing_, true)) Log::Error("The game is not saved, and will keep trying: {}", error.what());
-    return false;
+    why = error.what();
   }
+  if (std::exchange(failing_, failure) == failure) return failure == Failure::none;
+  switch (failure) {
+    case Failure::none: Log::Info("Saving works again"); break;
+    case Failure::file: Log::Error("The game is not saved, and will keep trying: {}", why); break;
+    case Failure::copy:
+      Log::Warning("The game is saved, but its last good copy cannot be written, and will keep trying: {}", why);
+      break;
+  }
+  return failure == Failure::none;
 }
 
 }  // namespace engine

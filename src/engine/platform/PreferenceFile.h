@@ -41,7 +41,8 @@ class PreferenceFile {
   std::filesystem::path copy_;
   int folderLock_ = -1;
   bool mustNotOverwrite_ = false;  // a damaged file could not be set aside
-  bool failing_ = false;           // the writer's own
+  enum class Failure { none, file, copy };
+  Failure failing_ = Failure::none;  // the writer's own
 
   std::mutex mutex_;
   std::condition_variable changed_;

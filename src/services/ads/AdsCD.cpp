@@ -74,23 +74,32 @@ void AdsCD::MarkFirstPlay() {
 
 void AdsCD::BeginDay() {
   const DateTime now = WorldTimeAPI::Instance->Currentdatetime();
-  const std::optional<DateTime> saved = DateTime::Parse(Activity().date);
-  if (saved) lastLogin = Activity().date;
+  savedDate_ = DateTime::Parse(Activity().date);
+  if (savedDate_) lastLogin = Activity().date;
   const std::string uncredited = Preferences::GetString(kDateBeforeNewDay);
   if (DateTime::Parse(uncredited)) lastLogin = uncredited;
   idleTime = now.SecondsSince(lastLogin).value_or(0);
 
-  const std::optional<DateTime> lastStart = DateTime::Parse(Preferences::GetString(kLastStart));
+  lastStart_ = DateTime::Parse(Preferences::GetString(kLastStart));
   Preferences::SetString(kLastStart, WorldTimeAPI::ParseString(now));
-  newDay = canshowfeedback = !saved || IsOnAnotherDay(saved, now) || IsOnAnotherDay(lastStart, now);
-  if (!newDay) return;
+  newDay = canshowfeedback = IsNewDay(now);
+  if (newDay) BeginNewDay(now);
+}
+
+bool AdsCD::IsNewDay(DateTime now) const {
+  return !savedDate_ || IsOnAnotherDay(savedDate_, now) || IsOnAnotherDay(lastStart_, now);
+}
+
+void AdsCD::BeginNewDay(DateTime now) {
+  dayBegun_ = newDay = canshowfeedback = true;
   RefillAllowances(Activity());
   Preferences::SetString(kDateBeforeNewDay, lastLogin);
   Activity().date = WorldTimeAPI::ParseString(now);
 }
 
 // Every date written from the clock's old reading, so that the next start measures the time away and the day from
-// the clock that it will read.
+// the clock that it will read. The day is then reckoned again on the clock as it is now: a start that was still the
+// same day by the old reading may be a new one by the service's.
 void AdsCD::MoveDates(double seconds) {
   const auto moved = [seconds](const std::string& text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
@@ -101,6 +110,10 @@ void AdsCD::MoveDates(double seconds) {
   for (const char* key : {kDateBeforeNewDay, kLastStart}) {
     if (Preferences::Has(key)) Preferences::SetString(key, moved(Preferences::GetString(key)));
   }
+  for (std::optional<DateTime>* date : {&savedDate_, &lastStart_}) {
+    if (*date) **date = **date + seconds;
+  }
+  if (const DateTime now = WorldTimeAPI::Instance->Currentdatetime(); !dayBegun_ && IsNewDay(now)) BeginNewDay(now);
   Record().Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "services/clock/DateTime.h"
 
 // What a start of the game sets going: it loads the record, measures the time away, refills the daily allowances on a
 // new day, and from then on paces interstitial ads.
@@ -43,6 +44,13 @@ class AdsCD : public Component {
  private:
   void MarkFirstPlay();
   void BeginDay();
+  bool IsNewDay(DateTime now) const;
+  void BeginNewDay(DateTime now);
   void MoveDates(double seconds);
   void AskForRemoteValues();
+
+  // As this start found them, on the clock's latest reading.
+  std::optional<DateTime> savedDate_;
+  std::optional<DateTime> lastStart_;
+  bool dayBegun_ = false;  // at this start
 };

@@ -130,11 +130,15 @@ void AssetBundleLoading::OnFirstFrame() {
   }
   if (storedText) {
     storedText_ = *storedText;
-    if (const std::optional<AssetDataJson> stored = AssetDataJson::Decipher(*storedText, Key())) {
-      stored_ = *stored;
+    std::optional<AssetDataJson> stored;
+    try {
+      stored = AssetDataJson::Read(*storedText, Key());
+    } catch (const std::runtime_error& refused) {
+      Log::Error("The stored bundle catalogue is refused: {}", refused.what());
+    }
+    if (stored) {
+      stored_ = std::move(*stored);
       Check();
-    } else {
-      Log::Error("The stored bundle catalogue cannot be read");
     }
   }
   Resync();
@@ -173,10 +177,14 @@ void AssetBundleLoading::Resync() {
 void AssetBundleLoading::FetchCatalogue(std::function<void(const std::string&, const AssetDataJson&)> onFetched) {
   Get(Android_jsonAssetPath, /*isBundle=*/false, [onFetched = std::move(onFetched)](const HttpAnswer& answer) {
     if (!answer.Ok()) return Log::Error("Failed to download the bundle catalogue: {}", answer.error);
-    const std::optional<AssetDataJson> served = AssetDataJson::Decipher(answer.body, Key());
-    if (!served) return Log::Error("The server's bundle catalogue cannot be deciphered and read");
+    AssetDataJson served;
+    try {
+      served = AssetDataJson::Read(answer.body, Key());
+    } catch (const std::runtime_error& refused) {
+      return Log::Error("The server's bundle catalogue is refused: {}", refused.what());
+    }
     Log::Info("Downloaded the bundle catalogue");
-    onFetched(answer.body, *served);
+    onFetched(answer.body, served);
   });
 }
 

@@ -27,5 +27,7 @@ struct AssetDataJson {
   static void Describe(engine::Schema<AssetDataJson>& schema);
 
   std::string Encipher(const std::string& key) const;
-  static std::optional<AssetDataJson> Decipher(std::string_view text, const std::string& key);
+  // Throws std::runtime_error, saying why the text is no catalogue.
+  static AssetDataJson Read(std::string_view text, const std::string& key);
+  static std::optional<AssetDataJson> Decipher(std::string_view text, const std::string& key);  // or nothing
 };

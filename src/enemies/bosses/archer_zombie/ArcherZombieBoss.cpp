@@ -51,9 +51,8 @@ void ArcherZombieBoss::Attack1() {
 void ArcherZombieBoss::Attack2() {
   PutArrowsAway();
   Volley{kArrow, firePoint->Position(), firePoint->Forward(), kSkyShotSpeed, attack, this}.Fire();
-  Stage().DelayFunction(this, kSkyShotSeconds, [this] {
-    if (!isDead()) kRain.Drop(Player::instance->Position(), *this, attack);  // a shot that his death cut short
-  });
+  // It comes down even after his death, which has made it harmless.
+  Stage().DelayFunction(this, kSkyShotSeconds, [this] { kRain.Drop(Player::instance->Position(), *this, attack); });
 }
 
 void ArcherZombieBoss::Hit(float damage, bool crit) {
