@@ -5,11 +5,15 @@
 #include "combat/pickups/Currency.h"
 #include "combat/shots/Bullet.h"
 #include "combat/shots/Bullet_Enemy.h"
+#include "combat/ui/DamageText.h"
+#include "combat/ui/HealthBar.h"
 #include "core/Observer.h"
 #include "core/pools/ObjectPooling.h"
 #include "enemies/bosses/FallingArrow.h"
 #include "enemies/bosses/archer_zombie/ArcherZombieBoss.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "home/weapons/WeaponManager.h"
 #include "support/StageTest.h"
@@ -183,6 +187,44 @@ TEST_F(Fight, HitsAreSpacedAndShotsThatMeetNothingEnd) {
   driver->Play(0.2f);
   EXPECT_EQ(CountActive<Shot>(), 0U);
   EXPECT_EQ(CountActive<Bullet_Enemy_AarcherZombieBoss_Indicator>(), 0U);
+}
+
+// Where the writing of a text in the world is drawn on the screen, in canvas units.
+Region Drawn(const Text& text) {
+  const Region box = text.Layout().bounds;
+  Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+    const Vec2 at = Vec2(Canvas::FromWorld(text.Owner().ToWorld(Vec3(corner, 0))));
+    drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
+  }
+  return drawn;
+}
+
+// The numbers of his own hurts rise over him, and his bar hangs below him, whichever way he walks meanwhile.
+TEST_F(Fight, HisDamageNumbersAreNeverDrawnUnderHisBar) {
+  Begin();
+  Hunter().SetMaxHP(1e6f);
+  Hunter().SetCurrentHP(1e6f);
+  const Rect& bar = *Hunter().HealthBar->Owner().Get<Rect>();
+  int seen = 0;
+  for (const Vec2& stick : {Vec2(0, 1), Vec2(-1, 1), Vec2(0, 0), Vec2(1, -1)}) {
+    driver->Stick(stick);
+    for (int hit = 0; hit < 3; ++hit) {
+      Hunter().Hit(10);
+      for (int frame = 0; frame < 40; ++frame) {
+        driver->Step();
+        for (const DamageText* number : World::Current().Root().GetAllBelow<DamageText>()) {
+          if (number->txtDamage->color.a <= 0.05f) continue;
+          const Vec2 shared = Drawn(*number->txtDamage).Within(bar.WorldBounds()).Size();
+          EXPECT_FALSE(shared.x > 0 && shared.y > 0) << "walking " << stick.x << ", " << stick.y;
+          ++seen;
+        }
+        if (stick == Vec2(0, 1) && hit == 2 && frame == 30) Photograph("damage-numbers-walking-north");
+      }
+    }
+  }
+  EXPECT_GT(seen, 300);
+  driver->Stick({0, 0});
 }
 
 TEST_F(Fight, AFanHasAnOddNumberOfArrows) {

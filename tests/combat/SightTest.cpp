@@ -2,6 +2,8 @@
 #include <set>
 
 #include "core/SceneIndex.h"
+#include "engine/render/KeepInSight.h"
+#include "engine/render/Renderer.h"
 #include "support/StageTest.h"
 #include "support/Stills.h"
 
@@ -65,5 +67,100 @@ TEST_F(Sight, TreesBetweenTheCameraAndTheHunterFade) {
   driver->Play(1);
   EXPECT_EQ(faintTrees(), 0);
 }
+
+// Whatever stands over the hunter, or before him, does not hide him: his own figure is seen through it.
+struct Cover {
+  int stage;
+  std::string_view what;  // "boss", the number of an enemy's kind, or a model
+  Vec3 offset;            // from his feet
+  std::string_view name;
+};
+
+const Cover kCovers[] = {
+    {2, "boss", Vec3(0), "inside-the-king-slime"},
+    {5, "boss", {0, 0, -2}, "behind-the-golem"},
+    {6, "boss", {0, 0, -1.5f}, "behind-the-zombie-king"},
+    {1, "12", {0, 0, -1.2f}, "behind-a-brute-goblin"},
+    {1, "Models/Props/PineTall", {0, 0, -1.2f}, "behind-a-pine"},  // not marked to fade
+};
+
+class InSight : public StageTest, public testing::WithParamInterface<Cover> {
+ protected:
+  // Brings the hunter into the stage and the cover to him, and answers the cover.
+  Object& PlaceCover(const Cover& cover) {
+    LaunchHome(Veteran());
+    EnterStage(cover.stage);
+    Hunter().SetMaxHP(1e6f);
+    Hunter().SetCurrentHP(1e6f);
+    HoldFire();
+    if (cover.what == "boss") {
+      for (const Ref<Enemy>& enemy : std::exchange(Stage().enemies, {})) enemy->Owner().Destroy();
+      Stage().currentMap->boss->SetMaxHp(1e6f);
+      EnterArena();
+      WalkNorthUntil([] { return Hunter().Position().z > Boss::Arena().minZ + 6.5f; });
+      driver->Play(1);
+      Object& boss = Stage().currentMap->boss->Owner();
+      boss.SetPosition(Hunter().Position() + cover.offset);
+      return boss;
+    }
+    BeginEmptyBattle();
+    driver->Play(1);
+    Object& object = cover.what.starts_with("Models/") ? Make(fmt::format("{{Model: {}}}", cover.what))
+                                                       : Summon(std::stoi(std::string(cover.what)), {}).Owner();
+    object.SetPosition(Hunter().Position() + cover.offset);
+    return object;
+  }
+
+  // What the screen shows, with every model below each object drawn or not.
+  static Picture Shoot(const std::vector<std::pair<Object*, bool>>& shown) {
+    for (const auto& [object, drawn] : shown) {
+      for (Model* model : object->GetAllBelow<Model>()) model->color.a = drawn ? 1 : 0;
+    }
+    return Use<Renderer>().Capture();
+  }
+
+  // Of the pixels where the hunter is seen when he stands alone, the share that shows him much as it did.
+  static float ShareSeen(const Picture& covered, const Picture& alone, const Picture& neither) {
+    constexpr int kMostChange = 60;  // of 255, in any channel
+    const auto differ = [](const Picture& a, const Picture& b, std::size_t at, int by) {
+      for (std::size_t channel = at; channel < at + 3; ++channel) {
+        if (std::abs(a.pixels[channel] - b.pixels[channel]) > by) return true;
+      }
+      return false;
+    };
+    int his = 0;
+    int seen = 0;
+    for (std::size_t at = 0; at < alone.pixels.size(); at += 4) {
+      if (!differ(alone, neither, at, 24)) continue;
+      ++his;
+      if (!differ(covered, alone, at, kMostChange)) ++seen;
+    }
+    EXPECT_GT(his, 400) << "the hunter is too small to judge";
+    return static_cast<float>(seen) / static_cast<float>(std::max(his, 1));
+  }
+};
+
+TEST_P(InSight, HisFigureShowsThroughWhateverStandsBeforeHim) {
+  const Cover& cover = GetParam();
+  Object* const covering = &PlaceCover(cover);
+  Object* const hunter = &Hunter().Owner();
+  Hunter().Owner().Get<Model>()->shadow = 0;  // his blob on the ground is not his figure
+  const Picture covered = Shoot({{hunter, true}, {covering, true}});
+  const Picture alone = Shoot({{hunter, true}, {covering, false}});
+  const Picture neither = Shoot({{hunter, false}, {covering, false}});
+  Hunter().Owner().Get<KeepInSight>()->showThrough = false;
+  const Picture hidden = Shoot({{hunter, true}, {covering, true}});
+  Hunter().Owner().Get<KeepInSight>()->showThrough = true;
+  Shoot({{hunter, true}, {covering, true}});
+  Photograph(fmt::format("hunter-{}", cover.name));
+  EXPECT_GT(ShareSeen(covered, alone, neither), 0.8f);
+  EXPECT_LT(ShareSeen(hidden, alone, neither), 0.7f) << "it hides too little of him to judge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, InSight, testing::ValuesIn(kCovers), [](const testing::TestParamInfo<Cover>& info) {
+  std::string name(info.param.name);
+  std::erase(name, '-');
+  return name;
+});
 
 }  // namespace

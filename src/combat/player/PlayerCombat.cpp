@@ -261,7 +261,9 @@ void PlayerCombat::Hit(float damage) {
   currentTimeBetween2Hit = timeBetween2Hit;
   Player::Hit(damage);
   const Vec3 scatter{Random::Range(-0.5f, 0.5f), Random::Range(1.0f, 2.0f), Random::Range(-0.5f, 0.5f)};
-  ObjectPooling::Take<DamageText>("Prefabs/UI/DamagePlayerText").Init(damage, Position() + scatter, /*crit=*/false);
+  DamageText& number = ObjectPooling::Take<DamageText>("Prefabs/UI/DamagePlayerText");
+  number.Init(damage, Position() + scatter, /*crit=*/false);
+  number.Follow(Owner());  // so that he never walks his bar, which hangs below him, over it
   HealthBar->SetHealth(currentHp, maxHp);
 }
 

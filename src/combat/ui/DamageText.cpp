@@ -19,10 +19,22 @@ void DamageText::Init(float damage, const Vec3& position, bool crit) {
   txtDamage->sortingOrder = crit ? 1 : 0;
   txtDamage->Owner().SetLocalScale(crit ? kCritScale : 1);
 
+  followed_ = {};
   Owner().SetActive(true);
   Owner().SetRotation(FromAngles(kTilt));
   Owner().SetPosition(position + Vec3{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)});
   RiseAndFade();
+}
+
+void DamageText::Follow(Object& object) {
+  followed_ = &object;
+  followedFrom_ = object.Position();
+}
+
+void DamageText::OnFrame() {
+  if (!followed_) return;
+  const Vec3 now = followed_->Position();
+  Owner().SetPosition(Position() + Flat(now - std::exchange(followedFrom_, now)));
 }
 
 void DamageText::RiseAndFade() {

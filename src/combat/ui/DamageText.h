@@ -10,6 +10,11 @@ class DamageText : public Component {
 
   void Init(float damage, const Vec3& position, bool crit);
 
+  // From now until it is next used, it goes along the ground with that object as it rises.
+  void Follow(Object& object);
+
+  void OnFrame() override;
+
   Ref<Text> txtDamage;
   Color baseColor = kWhite;
   Color critColor = kWhite;
@@ -18,4 +23,6 @@ class DamageText : public Component {
   void RiseAndFade();
 
   std::array<Tween, 2> tweenFade;
+  Ref<Object> followed_;
+  Vec3 followedFrom_{0};
 };

@@ -44,7 +44,11 @@ DrawList::DrawList(const Camera& camera) : view(camera) { Gather(World::Current(
 void DrawList::Gather(const Object& object, int parentLayer, LayerMask layers) {
   const Piece outer = piece_;
   if (const auto* marked = object.Get<SeeThrough>(); marked && marked->IsRunning()) {
-    piece_ = {.seeThrough = true, .opacity = marked->OpacityFrom(view.eye)};
+    piece_.seeThrough = true;
+    piece_.opacity = marked->OpacityFrom(view.eye);
+  }
+  if (const auto* kept = object.Get<KeepInSight>(); kept && kept->IsRunning() && kept->showThrough) {
+    piece_.showsThrough = true;
   }
   const int layer = object.layer == 0 ? parentLayer : object.layer;
   if (layers.Has(layer)) {

@@ -87,6 +87,9 @@ class DrawList {
   // How opaque the piece of scenery being gathered is now: below 1 while it hides whatever is kept in sight.
   float PieceOpacity() const { return piece_.opacity; }
 
+  // Whether what is being gathered is a figure that shows through whatever stands before it.
+  bool ShowsThrough() const { return piece_.showsThrough; }
+
   // These leave out what is not in view.
   void AddShadow(const Vec3& position, float radius, float strength);
   void AddDecal(Sprite sprite);      // flat on the ground
@@ -103,6 +106,7 @@ class DrawList {
   std::vector<ModelCopies> copies;
   std::vector<PosedModel> solidModels;
   std::vector<PosedModel> fadedModels;
+  std::vector<PosedModel> shownThrough;  // drawn again, where they are hidden
   Triangles decals{.attributes = kSpriteAttributes};
   Triangles sprites{.attributes = kSpriteAttributes};
   Triangles markers{.attributes = kMarkerAttributes};
@@ -115,6 +119,7 @@ class DrawList {
   struct Piece {
     bool seeThrough = false;  // below a SeeThrough
     float opacity = 1;
+    bool showsThrough = false;  // below a KeepInSight that shows through
   };
 
   std::unordered_map<const ModelData*, std::size_t> copiesByModel_;

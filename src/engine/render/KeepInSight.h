@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/content/Schema.h"
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 // Scenery marked `SeeThrough` that would hide this object from the camera turns see-through. The one enabled last
-// counts.
+// counts. With `showThrough`, the object's own figure is also drawn over whatever else stands before it: bodies,
+// bosses and props alike.
 class KeepInSight : public Component {
  public:
+  static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough); }
+
   void OnEnable() override { current_ = this; }
 
   static constexpr float kLowestProp = 2.6f;  // a prop of a Scatter that is lower cannot hide much of a body
@@ -16,6 +20,8 @@ class KeepInSight : public Component {
   // The alpha for a piece of scenery that fills `bounds`, seen from `eye`: 1 unless it stands in the way, and always
   // for one lower than `lowest`.
   static float OpacityOf(const Bounds& bounds, const Vec3& eye, float lowest);
+
+  bool showThrough = false;
 
  private:
   static inline Ref<KeepInSight> current_;

@@ -10,11 +10,15 @@ namespace engine {
 namespace {
 
 constexpr float kDisplayGamma = 2.2f;
+constexpr float kShownThrough = 0.85f;  // how opaque a figure is where it shows through what stands before it
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 // Bodies hide what is behind them and show their outsides only; effects do neither.
 void SetUpFor(bool bodies, bool blended) {
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthRangef(0, 1);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(bodies);
@@ -22,6 +26,30 @@ void SetUpFor(bool bodies, bool blended) {
   Switch(GL_CULL_FACE, bodies);
   Switch(GL_BLEND, blended);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// Showing a figure through what stands before it takes three steps.
+enum class ThroughStep {
+  Mark,   // the stencil marks where some surface of the figure lies behind what has been drawn
+  Clear,  // there, the depth goes back to the farthest
+  Paint,  // and there the figure is painted, hiding itself as it would anywhere
+};
+
+void SetUpShownThrough(ThroughStep step) {
+  SetUpFor(/*bodies=*/true, /*blended=*/step == ThroughStep::Paint);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(step == ThroughStep::Mark ? GL_ALWAYS : GL_EQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, step == ThroughStep::Mark ? GL_REPLACE : GL_KEEP);
+  if (step == ThroughStep::Paint) return;
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  if (step == ThroughStep::Mark) {
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDepthFunc(GL_ALWAYS);
+    glDepthRangef(1, 1);
+    glDisable(GL_CULL_FACE);
+  }
 }
 
 // One triangle with no area, whose attributes are all 0.
@@ -42,7 +70,9 @@ void Painter::Paint(DrawList& list, const Color& background) {
   SetUpFor(/*bodies=*/true, /*blended=*/false);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   PaintPosed(list.solidModels, lighting);
   PaintCopies(list, lighting);
   PaintGround(list, lighting);  // last, since its pixels cost the most and many are hidden by now
@@ -56,13 +86,33 @@ void Painter::Paint(DrawList& list, const Color& background) {
     return glm::dot(Vec3(faded.pose[0][3]), list.view.forward);
   });
   PaintPosed(list.fadedModels, lighting);
+  PaintShownThrough(list.shownThrough, lighting);
 
   SetUpFor(/*bodies=*/false, /*blended=*/true);
   PaintBatch(list.sprites, spriteShader_, list.view.viewProjection);
 }
 
+// Where something stands before a figure, the figure is painted again over it, whole, as though nothing stood there.
+void Painter::PaintShownThrough(const std::vector<DrawList::PosedModel>& figures, const Lighting& lighting) {
+  if (figures.empty()) return;
+  SetUpShownThrough(ThroughStep::Mark);
+  PaintPosed(figures, lighting);
+  SetUpShownThrough(ThroughStep::Clear);
+  CoverScreen();
+  SetUpShownThrough(ThroughStep::Paint);
+  PaintPosed(figures, lighting, kShownThrough);
+}
+
+// With the finishing program, which draws a square over the whole screen, and a texture that is not being painted.
+void Painter::CoverScreen() {
+  finishShader_.Bind();
+  spriteSheet_.Bind();
+  unitSquare_.Draw(stats_);
+}
+
 void Painter::Finish(const RenderTarget& scene, const ColorAdjustments& adjustments) {
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+    glDisable(feature);
   finishShader_.Bind();
   finishShader_.Set("uGain", Vec3(adjustments.colorFilter) * std::exp2(adjustments.postExposure / kDisplayGamma));
   finishShader_.Set("uSaturation", std::max(0.0f, 1 + adjustments.saturation / 100));
@@ -111,6 +161,20 @@ bool Painter::Rehearse(int step) {
     case 6: batch(markerShader_, DrawList::kMarkerAttributes); return true;
     case 7: posed(/*blended=*/true, ""); return true;
     case 8: posed(/*blended=*/true, "DISSOLVE"); return true;
+    case 9:
+      SetUpShownThrough(ThroughStep::Mark);
+      Lit("Shaders/Model", "").Bind();
+      rehearsal_->Draw(stats_);
+      return true;
+    case 10:
+      SetUpShownThrough(ThroughStep::Clear);
+      CoverScreen();
+      return true;
+    case 11:
+      SetUpShownThrough(ThroughStep::Paint);
+      Lit("Shaders/Model", "").Bind();
+      rehearsal_->Draw(stats_);
+      return true;
     default:
       rehearsal_.reset();
       rehearsalGround_.reset();
@@ -142,7 +206,7 @@ void Painter::PaintCopies(const DrawList& list, const Lighting& lighting) {
   }
 }
 
-void Painter::PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting) {
+void Painter::PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting, float opacity) {
   std::vector<Vec4> rows;
   Shader* shader = nullptr;
   bool dissolving = false;
@@ -158,7 +222,7 @@ void Painter::PaintPosed(const std::vector<DrawList::PosedModel>& models, const 
       rows.insert(rows.end(), {matrix[0], matrix[1], matrix[2]});
     }
     glUniform4fv(shader->Location("uJointRows"), static_cast<GLsizei>(rows.size()), &rows[0].x);
-    shader->Set("uTint", posed.color);
+    shader->Set("uTint", Color(Vec3(posed.color), posed.color.a * opacity));
     shader->Set("uDissolve", posed.dissolve);
     mesh.OnDevice().Draw(stats_);
   }

@@ -31,7 +31,9 @@ class Painter {
   Shader& BindLit(const Lighting& lighting, std::string_view path, std::string_view variant);
 
   void PaintCopies(const DrawList& list, const Lighting& lighting);
-  void PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting);
+  void PaintPosed(const std::vector<DrawList::PosedModel>& models, const Lighting& lighting, float opacity = 1);
+  void PaintShownThrough(const std::vector<DrawList::PosedModel>& figures, const Lighting& lighting);
+  void CoverScreen();
   void PaintGround(const DrawList& list, const Lighting& lighting);
   void PaintBatch(const Triangles& batch, Shader& shader, const Mat4& viewProjection);
   void PaintChunk(const GroundChunk& chunk, Shader& shader);

@@ -30,7 +30,7 @@ RenderTarget::RenderTarget(IVec2 size, int samples)
     samplesFrame_ = BindNewFrame();
     samples_ = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
   }
-  depth_ = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  depth_ = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
 }
 
 RenderTarget::~RenderTarget() {

@@ -17,7 +17,8 @@ void BindScreen(IVec2 size) {
 
 // As a new context has them, for the overlays.
 void RestoreDefaults() {
-  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST}) glDisable(feature);
+  for (const GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST})
+    glDisable(feature);
   glDepthMask(GL_TRUE);
   glFrontFace(GL_CCW);
   glBindVertexArray(0);

@@ -89,6 +89,7 @@ void Ui::ReadInput() {
   if (pressed_ && !pressed_->IsRunning()) EndPress(/*tapped=*/false);
   if (typing_ && !(focused_ && focused_->IsRunning())) Focus(nullptr);
   for (const PlatformEvent& event : Engine::Current().Events()) Handle(event);
+  if (fingerDown_ && !pressed_) HandOverToStick();
   if (Joystick* joystick = RunningJoystick()) joystick->Update(keys_ != Vec2(0) ? keys_ : heldStick_);
 }
 
@@ -100,7 +101,7 @@ void Ui::Handle(const PlatformEvent& event) {
   switch (event.kind) {
     case Kind::PointerDown: return PointerDown();
     case Kind::PointerMove: return PointerMove();
-    case Kind::PointerUp: return EndPress(pressed_ && ControlAt(pointer_) == pressed_);
+    case Kind::PointerUp: fingerDown_ = false; return EndPress(pressed_ && ControlAt(pointer_) == pressed_);
     case Kind::Wheel: return Wheel(event.value.y);
     case Kind::StickKeys: keys_ = event.value; return;
     default: return Type(event);
@@ -109,6 +110,7 @@ void Ui::Handle(const PlatformEvent& event) {
 
 void Ui::PointerDown() {
   EndPress(/*tapped=*/false);
+  fingerDown_ = true;
   pressed_ = ControlAt(pointer_);
   pressedAt_ = pointer_;
   if (pressed_.Get() != focused_.Get()) Focus(nullptr);
@@ -133,6 +135,16 @@ void Ui::EndPress(bool tapped) {
   if (!control) return;
   if (tapped) Log::Debug("Tapped {}", control->Owner().Path());
   control->Guarded([&] { control->Release(tapped); });
+}
+
+// A finger held since before the stick was there to take it, or while something lay over it, moves it as soon as it
+// would have taken that finger, as though it had from the start: what the finger has dragged since counts.
+void Ui::HandOverToStick() {
+  Joystick* joystick = RunningJoystick();
+  if (!joystick || ControlAt(pressedAt_) != joystick) return;
+  pressed_ = joystick;
+  joystick->Press(pressedAt_);
+  joystick->Drag(pointer_);
 }
 
 void Ui::Wheel(float notches) {

@@ -60,12 +60,14 @@ class Ui : public System {
   void PointerDown();
   void PointerMove();
   void EndPress(bool tapped);
+  void HandOverToStick();
   Control* ControlAt(Vec2 point);
   void Wheel(float notches);
   void Type(const PlatformEvent& event);
 
   Vec2 pointer_{0};  // canvas units
   Vec2 pressedAt_{0};
+  bool fingerDown_ = false;
   Ref<Control> pressed_;
   Ref<InputField> focused_;
   bool typing_ = false;

@@ -200,10 +200,43 @@ TEST_F(JoystickTest, AppearsUnderTheFingerAndLetsGoWhenHidden) {
 
   At("Stick").SetActive(false);
   EXPECT_EQ(Direction(), Vec2(0));
+  Point(Kind::PointerUp, {500, 700});
   At("Stick").SetActive(true);
   Point(Kind::PointerMove, {600, 700});
   EXPECT_EQ(Direction(), Vec2(0));
   EXPECT_FALSE(At("Stick/Ring").IsActive());
+}
+
+// A finger that is already down when the stick comes, or when what lay over it goes, pushes it at once, as far as it
+// has been dragged from where it went down.
+TEST_F(JoystickTest, TakesAFingerHeldSinceBeforeItCouldBeReached) {
+  const std::function<void(bool)> hideStick[] = {
+      [&](bool hidden) { At("Stick").SetActive(!hidden); },
+      [&](bool hidden) { At("Dim").SetActive(hidden); },
+  };
+  for (const auto& hide : hideStick) {
+    hide(true);
+    Step();
+    Point(Kind::PointerDown, {200, 300});
+    Point(Kind::PointerMove, {200, 350});
+    EXPECT_EQ(Direction(), Vec2(0));
+    hide(false);
+    Step();
+    EXPECT_THAT(Direction(), IsNear(Vec2(0, 0.5f), 0.001f));
+    EXPECT_THAT(At("Stick/Ring").Position(), IsNear(Vec3(200, 300, 0), 0.01f));
+    Point(Kind::PointerUp, {200, 350});
+    EXPECT_EQ(Direction(), Vec2(0));
+  }
+
+  // Not a finger that a button holds, nor one that has been lifted.
+  Point(Kind::PointerDown, kMiddle);
+  Point(Kind::PointerMove, kMiddle + Vec2(0, 60));
+  EXPECT_EQ(Direction(), Vec2(0));
+  At("Stick").SetActive(false);
+  Point(Kind::PointerUp, kMiddle);
+  At("Stick").SetActive(true);
+  Step();
+  EXPECT_EQ(Direction(), Vec2(0));
 }
 
 TEST_F(JoystickTest, KeysAndAHoldPushItExceptWhileItIsCovered) {
