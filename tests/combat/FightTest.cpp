@@ -168,13 +168,27 @@ TEST_F(Fight, AnEnemyCulledInMidFlinchFightsOnWhenItIsShownAgain) {
   EXPECT_TRUE(driver->PlayUntil([] { return Hunter().currentHp < Hunter().maxHp; }, 8));
 }
 
-TEST_F(Fight, HitsAreSpacedAndShotsThatMeetNothingEnd) {
+// A hit makes the hunter safe for `timeBetween2Hit` of Scenes/Combat/Player.yaml, whoever strikes next. The enemies'
+// guide gives it as half a second, and the traps, the bursts and the fans are tuned to that.
+TEST_F(Fight, AHitMakesTheHunterSafeForHalfASecond) {
   Begin();
-  Hunter().Hit(10);
-  driver->Play(0.1f);
-  Hunter().Hit(10);
-  EXPECT_EQ(Hunter().currentHp, Hunter().maxHp - 10);
+  const auto hurtsAfter = [&](float seconds) {
+    driver->Play(seconds);
+    const float before = Hunter().currentHp;
+    Hunter().Hit(10);
+    return Hunter().currentHp < before;
+  };
+  const std::string rule = fmt::format("the hunter's timeBetween2Hit is {} s, where docs/enemies.md and the tuning of "
+                                       "the traps and the enemies' fire count on 0.5 s",
+                                       Hunter().timeBetween2Hit);
+  ASSERT_TRUE(hurtsAfter(0));
+  EXPECT_FALSE(hurtsAfter(0.1f)) << rule;
+  EXPECT_FALSE(hurtsAfter(0.35f)) << "0.45 s after the hit: " << rule;
+  EXPECT_TRUE(hurtsAfter(0.1f)) << "0.55 s after the hit: " << rule;
+}
 
+TEST_F(Fight, ShotsThatMeetNothingEnd) {
+  Begin();
   ObjectPooling::Take<Bullet>("Prefabs/Bullets/Player_Projectile_0").Init({0, 9, 0}, kUp, 1, 1, false);
   ArrowRain{"Prefabs/Bullets/ArcherBoss_Arrow2", "Prefabs/Bullets/ArcherBoss_Arrow2_Indicator", 20, 0}.Drop(
       {}, *Stage().currentMap->boss, 1);

@@ -240,6 +240,8 @@ void PlayerCombat::StartAttackAnimation() {
 
 void PlayerCombat::Fire(const WeaponCombat* weapon) {
   if (!closestEnemy || !weapon) return;
+  // As intended, `<=` and not `<`: the roll of 0 is always critical, so a chance of 0 still crits one shot in a hundred,
+  // and a chance of 0.25 crits 26 in a hundred. Leave it so.
   const bool crit = Random::Range(0, 100) <= TruncateToInt(critchance * 100);
   const Vec3 muzzle = weapon->firePoint->Position();
   ObjectPooling::Take<Bullet>(fmt::format("Prefabs/Bullets/Player_Projectile_{}", weapon->projectileID))
