@@ -172,22 +172,33 @@ TEST_F(OrdinaryEnemyTest, BigGolemHurlsABigBoulderThatStillHits) {
   EXPECT_TRUE(driver->PlayUntil([] { return HealthLost() > 0; }, 1));
 }
 
-TEST_F(OrdinaryEnemyTest, BombGolemMarksItsBlastAndCanBeOutrun) {
-  Enemy& golem = Spawn(KindOf<BombGolem>());
-  ASSERT_TRUE(Await([&] { return golem.player != nullptr; }));
-  driver->Step();
-  EXPECT_FLOAT_EQ(golem.agent->speed, 0.8f * golem.speed);
+// Its mark on the ground is as wide as the blast reaches, which is its attack range and the hunter's radius, whatever
+// range a spawn group gives it: a step inside the mark is hurt and a step outside is not.
+TEST_F(OrdinaryEnemyTest, BombGolemMarksWhereItsBlastReachesAndCanBeOutrun) {
+  for (const std::optional<float> range : {std::optional<float>(), std::optional(4.0f)}) {
+    for (const float step : {-0.1f, 0.1f}) {
+      SCOPED_TRACE(fmt::format("range {}, {} from the edge", range.value_or(0), step));
+      Enemy& golem = Spawn(KindOf<BombGolem>());
+      if (range) golem.SetAttackRange(*range);
+      ASSERT_TRUE(Await([&] { return golem.player != nullptr; }));
+      driver->Step();
+      EXPECT_FLOAT_EQ(golem.agent->speed, 0.8f * golem.speed);
 
-  const Marker& warning = *golem.Owner().Find("Warning")->Get<Marker>();
-  ASSERT_TRUE(Await([&] { return warning.IsRunning(); }));
-  EXPECT_GE(warning.size.x / 2, golem.attackRange);
-  Hunter().Owner().SetPosition(golem.Position() - kForward * (warning.size.x / 2 + 0.1f));
-  ASSERT_TRUE(Await([&] { return golem.isDead(); }));
-  driver->Play(0.5f);
-  EXPECT_EQ(HealthLost(), 0) << "he stood just outside the marker";
-  EXPECT_FALSE(warning.IsRunning());
-  driver->Play(2);
-  EXPECT_THAT(Running<Component>("Bullet_Explode_Golem"), testing::IsEmpty()) << "the blast is back in the pool";
+      const Marker& warning = *golem.Owner().Find("Warning")->Get<Marker>();
+      ASSERT_TRUE(Await([&] { return warning.IsRunning(); }));
+      const float before = HealthLost();
+      Hunter().Owner().SetPosition(golem.Position() - kForward * (warning.size.x / 2 + step));
+      ASSERT_TRUE(Await([&] { return golem.isDead(); }));
+      driver->Play(0.5f);
+      EXPECT_EQ(HealthLost() > before, step < 0)
+          << "hurt or not " << step << " from the edge of a mark " << warning.size.x
+          << " across, for an attack range of " << golem.attackRange;
+      EXPECT_FALSE(warning.IsRunning());
+      driver->Play(2);
+      EXPECT_THAT(Running<Component>("Bullet_Explode_Golem"), testing::IsEmpty()) << "the blast is back in the pool";
+      PutHunter({0, 0, 0});
+    }
+  }
 }
 
 TEST_F(OrdinaryEnemyTest, BombGolemKilledDuringItsFuseDoesNotExplode) {
