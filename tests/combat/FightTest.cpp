@@ -81,7 +81,9 @@ TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCamera);
 }
 
+// Each weapon is shown in his hands by the models that name it, and every model is some weapon's.
 TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
+  std::set<const WeaponCombat*> shown;
   for (int id = 0; id < 6; ++id) {
     Data::MainData record = Veteran();
     record.weapons.assign(6, {.isUnlock = true});
@@ -101,7 +103,16 @@ TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
     const float expected = WeaponManager::instance->firerate * 10;
     EXPECT_NEAR(hits, expected, expected * 0.1f + 1) << "weapon " << id;
     EXPECT_EQ(Hunter().transWeaponLeftHand->IsActive(), id == 2 || id == 3);
+
+    const std::string& name = WeaponManager::instance->WeaponAt(id).id;
+    int models = 0;
+    for (const Ref<WeaponCombat>& model : Hunter().WeaponCombatList) {
+      EXPECT_EQ(model->Owner().IsActive(), model->weapon == name) << model->Owner().name << " with the " << name;
+      if (model->Owner().IsActive()) shown.insert(&*model), ++models;
+    }
+    EXPECT_GT(models, 0) << "no model in his hands names the weapon " << name;
   }
+  EXPECT_EQ(shown.size(), Hunter().WeaponCombatList.size()) << "a model names no weapon of the list";
 }
 
 TEST_F(Fight, ACriticalShotDoesDoubleDamage) {
@@ -178,9 +189,10 @@ TEST_F(Fight, AHitMakesTheHunterSafeForHalfASecond) {
     Hunter().Hit(10);
     return Hunter().currentHp < before;
   };
-  const std::string rule = fmt::format("the hunter's timeBetween2Hit is {} s, where docs/enemies.md and the tuning of "
-                                       "the traps and the enemies' fire count on 0.5 s",
-                                       Hunter().timeBetween2Hit);
+  const std::string rule = fmt::format(
+      "the hunter's timeBetween2Hit is {} s, where docs/enemies.md and the tuning of "
+      "the traps and the enemies' fire count on 0.5 s",
+      Hunter().timeBetween2Hit);
   ASSERT_TRUE(hurtsAfter(0));
   EXPECT_FALSE(hurtsAfter(0.1f)) << rule;
   EXPECT_FALSE(hurtsAfter(0.35f)) << "0.45 s after the hit: " << rule;
