@@ -31,10 +31,11 @@ std::vector<int> KindsOf() {
   return kinds;
 }
 
+// The first of them, for a test of what that class does.
 template <class T>
 int KindOf() {
   const std::vector<int> kinds = KindsOf<T>();
-  if (kinds.size() != 1) throw std::logic_error(fmt::format("{} kinds are a {}", kinds.size(), ClassName(typeid(T))));
+  if (kinds.empty()) throw std::logic_error("no kind is a " + ClassName(typeid(T)));
   return kinds.front();
 }
 
