@@ -108,6 +108,7 @@ TEST_F(Hearing, ACrowdedFightDoesNotClip) {
     EXPECT_THAT(Listen(2), Contains(shot));
 
     for (const Ref<Enemy>& enemy : Stage().enemies) enemy->Die();
+    Hunter().currentTimeBetween2Hit = 0;  // so that his safety after the crowd's last blow does not take the fatal one
     Hunter().Hit(1e6f);
     EXPECT_THAT(Listen(1), Contains("Defeat"));
     EXPECT_GT(peak, 0.5f);

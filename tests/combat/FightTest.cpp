@@ -85,7 +85,9 @@ TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   EXPECT_EQ(Stage().cameraBrain->Live(), Stage().virtualCamera);
 }
 
+// Each weapon is shown in his hands by the models that name it, and every model is some weapon's.
 TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
+  std::set<const WeaponCombat*> shown;
   for (int id = 0; id < 6; ++id) {
     Data::MainData record = Veteran();
     record.weapons.assign(6, {.isUnlock = true});
@@ -105,7 +107,16 @@ TEST_F(Fight, EveryWeaponFiresAtItsRateAndHits) {
     const float expected = WeaponManager::instance->firerate * 10;
     EXPECT_NEAR(hits, expected, expected * 0.1f + 1) << "weapon " << id;
     EXPECT_EQ(Hunter().transWeaponLeftHand->IsActive(), id == 2 || id == 3);
+
+    const std::string& name = WeaponManager::instance->WeaponAt(id).id;
+    int models = 0;
+    for (const Ref<WeaponCombat>& model : Hunter().WeaponCombatList) {
+      EXPECT_EQ(model->Owner().IsActive(), model->weapon == name) << model->Owner().name << " with the " << name;
+      if (model->Owner().IsActive()) shown.insert(&*model), ++models;
+    }
+    EXPECT_GT(models, 0) << "no model in his hands names the weapon " << name;
   }
+  EXPECT_EQ(shown.size(), Hunter().WeaponCombatList.size()) << "a model names no weapon of the list";
 }
 
 TEST_F(Fight, ACriticalShotDoesDoubleDamage) {
@@ -172,13 +183,28 @@ TEST_F(Fight, AnEnemyCulledInMidFlinchFightsOnWhenItIsShownAgain) {
   EXPECT_TRUE(driver->PlayUntil([] { return Hunter().currentHp < Hunter().maxHp; }, 8));
 }
 
-TEST_F(Fight, HitsAreSpacedAndShotsThatMeetNothingEnd) {
+// A hit makes the hunter safe for `timeBetween2Hit` of Scenes/Combat/Player.yaml, whoever strikes next. The enemies'
+// guide gives it as half a second, and the traps, the bursts and the fans are tuned to that.
+TEST_F(Fight, AHitMakesTheHunterSafeForHalfASecond) {
   Begin();
-  Hunter().Hit(10);
-  driver->Play(0.1f);
-  Hunter().Hit(10);
-  EXPECT_EQ(Hunter().currentHp, Hunter().maxHp - 10);
+  const auto hurtsAfter = [&](float seconds) {
+    driver->Play(seconds);
+    const float before = Hunter().currentHp;
+    Hunter().Hit(10);
+    return Hunter().currentHp < before;
+  };
+  const std::string rule = fmt::format(
+      "the hunter's timeBetween2Hit is {} s, where docs/enemies.md and the tuning of "
+      "the traps and the enemies' fire count on 0.5 s",
+      Hunter().timeBetween2Hit);
+  ASSERT_TRUE(hurtsAfter(0));
+  EXPECT_FALSE(hurtsAfter(0.1f)) << rule;
+  EXPECT_FALSE(hurtsAfter(0.35f)) << "0.45 s after the hit: " << rule;
+  EXPECT_TRUE(hurtsAfter(0.1f)) << "0.55 s after the hit: " << rule;
+}
 
+TEST_F(Fight, ShotsThatMeetNothingEnd) {
+  Begin();
   ObjectPooling::Take<Bullet>("Prefabs/Bullets/Player_Projectile_0").Init({0, 9, 0}, kUp, 1, 1, false);
   ArrowRain{"Prefabs/Bullets/ArcherBoss_Arrow2", "Prefabs/Bullets/ArcherBoss_Arrow2_Indicator", 20, 0}.Drop(
       {}, *Stage().currentMap->boss, 1);

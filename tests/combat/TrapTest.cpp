@@ -44,7 +44,8 @@ TEST_F(TrapTest, FireAndPoisonWarnAndThenHurtOnlyWhileOn) {
       EXPECT_EQ(LossOver(1), 0);
       EXPECT_EQ(Look(), "warning");
       Photograph(name + "Warning");
-      EXPECT_THAT(LossOver(1.9f), testing::AllOf(testing::Ge(3 * 7), testing::Le(4 * 7)));
+      const float hits = 1.9f / Hunter().timeBetween2Hit;  // one each time his safety after a hit runs out
+      EXPECT_THAT(LossOver(1.9f), testing::AllOf(testing::Ge(std::floor(hits) * 7), testing::Le(std::ceil(hits) * 7)));
       EXPECT_EQ(Look(), "on");
       Photograph(name + "On");
       driver->Play(0.45f);

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/base/Files.h"
@@ -199,11 +200,17 @@ TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStay
   SaveTickets(1);
   driver->Away(1);
   const std::string before = Stored();
+  // The writer tries again in its own time: until then the copy, whose way was blocked, may not be there at all.
+  const auto storedTickets = [&](const std::string& name) -> std::optional<int> {
+    const std::string text = Stored(name);
+    if (text.empty()) return std::nullopt;
+    return MainData::FromJson(json::parse(text)["mainData"]).playerActivity.ticket;
+  };
   const auto awaitStored = [&](const std::string& name, int tickets) {
-    for (int tries = 0; tries < 600 && StoredTickets(name) != tickets; ++tries) {
+    for (int tries = 0; tries < 600 && storedTickets(name) != tickets; ++tries) {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_EQ(StoredTickets(name), tickets) << name;
+    EXPECT_EQ(storedTickets(name), tickets) << name;
   };
 
   const std::filesystem::path copy = folder.Path() / "preferences.good.json";

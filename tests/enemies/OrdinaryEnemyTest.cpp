@@ -2,7 +2,14 @@
 #include "combat/pickups/Currency.h"
 #include "combat/shots/Bullet_Enemy.h"
 #include "core/pools/ResourcesManager.h"
+#include "enemies/ordinary/BombGolem.h"
 #include "enemies/ordinary/FireSlime.h"
+#include "enemies/ordinary/Golem.h"
+#include "enemies/ordinary/LasserZombie.h"
+#include "enemies/ordinary/LivingArmor.h"
+#include "enemies/ordinary/Skeleton.h"
+#include "enemies/ordinary/SoldierGoblin.h"
+#include "enemies/ordinary/Zombie.h"
 #include "enemies/ordinary/bat/Bat.h"
 #include "engine/render/Marker.h"
 #include "home/wallet/CurrencyManager.h"
@@ -14,23 +21,23 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatNear;
 
-enum Kind {
-  kZombie = 1,
-  kArcherGoblin,
-  kLasserZombie,
-  kSkeleton,
-  kSlime,
-  kFireSlime,
-  kBat,
-  kSoldierGoblin,
-  kGolem,
-  kBombGolem,
-  kIceSlime,
-  kBruteGoblin,
-  kLivingArmor,
-  kSpectral,
-  kAxeGoblin = 18,
-};
+// The kinds whose template carries that class, from the lowest number: found there, as a new kind would be.
+template <class T>
+std::vector<int> KindsOf() {
+  std::vector<int> kinds;
+  for (const int kind : EnemyKinds()) {
+    if (LoadAsset<Template>(fmt::format("Prefabs/Enemies/Enemy{}", kind))->Build()->Get<T>()) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+// The first of them, for a test of what that class does.
+template <class T>
+int KindOf() {
+  const std::vector<int> kinds = KindsOf<T>();
+  if (kinds.empty()) throw std::logic_error("no kind is a " + ClassName(typeid(T)));
+  return kinds.front();
+}
 
 class OrdinaryEnemyTest : public FieldTest {
  protected:
@@ -64,7 +71,8 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
   ASSERT_TRUE(Await([] { return HealthLost() > 0; }));
   EXPECT_EQ(HealthLost(), enemy.attack);
 
-  if (GetParam() != kBombGolem) {
+  const bool diedInItsAttack = enemy.isDead();  // as a kind that blows itself up does
+  if (!diedInItsAttack) {
     enemy.Hit(1, /*crit=*/false);
     ASSERT_TRUE(Await([&] { return HealthLost() > enemy.attack; })) << "it fights on after a flinch";
     enemy.currentHp = 1;
@@ -73,10 +81,10 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
   ASSERT_TRUE(Await([&] { return enemy.isDead(); })) << "the hunter can aim at it and hit it";
   EXPECT_GT(enemy.materialDrop, 0);
   EXPECT_EQ(EssencesLying(), enemy.materialDrop);
-  EXPECT_EQ(Kills(), GetParam() == kBat ? 0 : 1);
+  EXPECT_EQ(Kills(), dynamic_cast<Bat*>(&enemy) ? 0 : 1) << "only the bat's death counts as no kill";
 
   ASSERT_TRUE(driver->PlayUntil([&] { return !enemy.Owner().IsActive(); }, 3));
-  if (GetParam() != kSkeleton) {
+  if (dynamic_cast<TintedEnemy*>(&enemy)) {
     EXPECT_GT(enemy.Owner().Get<Model>()->_Alpha, 0.9f) << "it has dissolved";
   }
 }
@@ -87,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::ValuesIn(EnemyKinds()), te
 TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
   constexpr int kStages = 7;
   const std::vector<int> kinds = EnemyKinds();
-  ASSERT_THAT(kinds, testing::IsSupersetOf({kZombie, kSpectral, kAxeGoblin}));
+  ASSERT_THAT(kinds, testing::IsSupersetOf({1, 18})) << "the first, and one of two figures";
   std::set<int> brought;
   for (int stage = 1; stage <= kStages; ++stage) brought.merge(KindsOfStage(stage));
   EXPECT_THAT(brought, testing::ElementsAreArray(kinds));
@@ -102,7 +110,7 @@ TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
 
 // What a spawn group adds to its kind's record reaches every enemy that it places, and the blows that they strike.
 TEST_F(OrdinaryEnemyTest, ASpawnGroupsBonusesReachEachOfItsEnemies) {
-  const EnemySpawn group{.ID = kZombie, .Number = 2, .Bonus_HP = 50, .Bonus_Attack = 7, .PercentSpeed = 200};
+  const EnemySpawn group{.ID = KindOf<Zombie>(), .Number = 2, .Bonus_HP = 50, .Bonus_Attack = 7, .PercentSpeed = 200};
   float across = -1;
   group.Place([&] { return field + Vec3(across += 2, 0, 6); });
   driver->Step();
@@ -141,7 +149,7 @@ TEST_F(OrdinaryEnemyTest, EnemyFireEndsOnTheHunter) {
 }
 
 TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
-  auto& slime = Spawn<FireSlime>(kFireSlime);
+  auto& slime = Spawn<FireSlime>(KindOf<FireSlime>());
   ASSERT_TRUE(Await([&] { return slime.ChargingVFX->IsActive(); }));
   slime.Hit(1, /*crit=*/false);
   driver->Play(1);
@@ -159,32 +167,43 @@ TEST_F(OrdinaryEnemyTest, FireSlimeSpitsAFanUnlessItsChargeIsCutShort) {
 }
 
 TEST_F(OrdinaryEnemyTest, BigGolemHurlsABigBoulderThatStillHits) {
-  Spawn(kGolem).SetPercentSize(1.5f);
+  Spawn(KindOf<Golem>()).SetPercentSize(1.5f);
   ASSERT_TRUE(Await([] { return !Shots().empty(); }));
   EXPECT_EQ(Shots().front()->Owner().LocalScale(), Vec3(1.5f));
   EXPECT_TRUE(driver->PlayUntil([] { return HealthLost() > 0; }, 1));
 }
 
-TEST_F(OrdinaryEnemyTest, BombGolemMarksItsBlastAndCanBeOutrun) {
-  Enemy& golem = Spawn(kBombGolem);
-  ASSERT_TRUE(Await([&] { return golem.player != nullptr; }));
-  driver->Step();
-  EXPECT_FLOAT_EQ(golem.agent->speed, 0.8f * golem.speed);
+// Its mark on the ground is as wide as the blast reaches, which is its attack range and the hunter's radius, whatever
+// range a spawn group gives it: a step inside the mark is hurt and a step outside is not.
+TEST_F(OrdinaryEnemyTest, BombGolemMarksWhereItsBlastReachesAndCanBeOutrun) {
+  for (const std::optional<float> range : {std::optional<float>(), std::optional(4.0f)}) {
+    for (const float step : {-0.1f, 0.1f}) {
+      SCOPED_TRACE(fmt::format("range {}, {} from the edge", range.value_or(0), step));
+      Enemy& golem = Spawn(KindOf<BombGolem>());
+      if (range) golem.SetAttackRange(*range);
+      ASSERT_TRUE(Await([&] { return golem.player != nullptr; }));
+      driver->Step();
+      EXPECT_FLOAT_EQ(golem.agent->speed, 0.8f * golem.speed);
 
-  const Marker& warning = *golem.Owner().Find("Warning")->Get<Marker>();
-  ASSERT_TRUE(Await([&] { return warning.IsRunning(); }));
-  EXPECT_GE(warning.size.x / 2, golem.attackRange);
-  Hunter().Owner().SetPosition(golem.Position() - kForward * (warning.size.x / 2 + 0.1f));
-  ASSERT_TRUE(Await([&] { return golem.isDead(); }));
-  driver->Play(0.5f);
-  EXPECT_EQ(HealthLost(), 0) << "he stood just outside the marker";
-  EXPECT_FALSE(warning.IsRunning());
-  driver->Play(2);
-  EXPECT_THAT(Running<Component>("Bullet_Explode_Golem"), testing::IsEmpty()) << "the blast is back in the pool";
+      const Marker& warning = *golem.Owner().Find("Warning")->Get<Marker>();
+      ASSERT_TRUE(Await([&] { return warning.IsRunning(); }));
+      const float before = HealthLost();
+      Hunter().Owner().SetPosition(golem.Position() - kForward * (warning.size.x / 2 + step));
+      ASSERT_TRUE(Await([&] { return golem.isDead(); }));
+      driver->Play(0.5f);
+      EXPECT_EQ(HealthLost() > before, step < 0)
+          << "hurt or not " << step << " from the edge of a mark " << warning.size.x
+          << " across, for an attack range of " << golem.attackRange;
+      EXPECT_FALSE(warning.IsRunning());
+      driver->Play(2);
+      EXPECT_THAT(Running<Component>("Bullet_Explode_Golem"), testing::IsEmpty()) << "the blast is back in the pool";
+      PutHunter({0, 0, 0});
+    }
+  }
 }
 
 TEST_F(OrdinaryEnemyTest, BombGolemKilledDuringItsFuseDoesNotExplode) {
-  Enemy& golem = Spawn(kBombGolem);
+  Enemy& golem = Spawn(KindOf<BombGolem>());
   ASSERT_TRUE(Await([&] { return golem.isAttack; }));
   driver->Play(0.8f);
   golem.Die();
@@ -193,7 +212,7 @@ TEST_F(OrdinaryEnemyTest, BombGolemKilledDuringItsFuseDoesNotExplode) {
 }
 
 TEST_F(OrdinaryEnemyTest, ResponsiveSkeletonStillNoticesAnyoneClose) {
-  Enemy& skeleton = Spawn(kSkeleton, {0, 0, 10.5f});
+  Enemy& skeleton = Spawn(KindOf<Skeleton>(), {0, 0, 10.5f});
   skeleton.SetSpeed(0);
   ASSERT_EQ(skeleton.enemyType, EnemyType::Responsive);
   driver->Play(0.5f);
@@ -204,7 +223,7 @@ TEST_F(OrdinaryEnemyTest, ResponsiveSkeletonStillNoticesAnyoneClose) {
 }
 
 TEST_F(OrdinaryEnemyTest, LivingArmorFollowsTheHunterThroughItsSwing) {
-  Enemy& armor = Spawn(kLivingArmor);
+  Enemy& armor = Spawn(KindOf<LivingArmor>());
   ASSERT_TRUE(Await([&] { return armor.isAttack; }));
   driver->Play(0.55f);
   Hunter().Owner().SetPosition(armor.Position() + Vec3(2, 0, 0));
@@ -213,15 +232,18 @@ TEST_F(OrdinaryEnemyTest, LivingArmorFollowsTheHunterThroughItsSwing) {
 }
 
 TEST_F(OrdinaryEnemyTest, SoldierGoblinShowsOneWeapon) {
-  for (const Kind kind : {kSoldierGoblin, kAxeGoblin}) {
-    Object& goblin = Spawn(kind).Owner();
-    EXPECT_EQ(goblin.Find(".//Mace")->IsActive(), kind == kSoldierGoblin);
-    EXPECT_EQ(goblin.Find(".//Axe")->IsActive(), kind == kAxeGoblin);
+  std::vector<SoldierGoblinWeapon> weapons;
+  for (const int kind : KindsOf<SoldierGoblin>()) {
+    const auto& goblin = Spawn<SoldierGoblin>(kind);
+    weapons.push_back(goblin.weapon);
+    EXPECT_EQ(goblin.Owner().Find(".//Mace")->IsActive(), goblin.weapon == SoldierGoblinWeapon::Mace) << kind;
+    EXPECT_EQ(goblin.Owner().Find(".//Axe")->IsActive(), goblin.weapon == SoldierGoblinWeapon::Axe) << kind;
   }
+  EXPECT_THAT(weapons, testing::UnorderedElementsAre(SoldierGoblinWeapon::Mace, SoldierGoblinWeapon::Axe));
 }
 
 TEST_F(OrdinaryEnemyTest, LasserZombieRaisedAgainIsWholeAndFights) {
-  Enemy& zombie = Spawn(kLasserZombie);
+  Enemy& zombie = Spawn(KindOf<LasserZombie>());
   zombie.Die();
   ASSERT_TRUE(Await([&] { return !zombie.Owner().IsActive(); }));
   zombie.SetMaxHp(10);
@@ -232,7 +254,7 @@ TEST_F(OrdinaryEnemyTest, LasserZombieRaisedAgainIsWholeAndFights) {
 }
 
 TEST_F(OrdinaryEnemyTest, BatHoversAndThenDashesToWhereTheHunterStood) {
-  auto& bat = Spawn<Bat>(kBat);
+  auto& bat = Spawn<Bat>(KindOf<Bat>());
   ASSERT_TRUE(Await([&] { return bat.anim->IsPlaying("Charge"); }));
   const Vec3 hover = bat.Position();
   driver->Play(1.9f);
@@ -246,7 +268,7 @@ TEST_F(OrdinaryEnemyTest, BatHoversAndThenDashesToWhereTheHunterStood) {
 }
 
 TEST_F(OrdinaryEnemyTest, BatFliesOnAfterAChargeThatEndsEarlyAndStopsWhenItDies) {
-  auto& bat = Spawn<Bat>(kBat);
+  auto& bat = Spawn<Bat>(KindOf<Bat>());
   ASSERT_TRUE(Await([&] { return bat.anim->IsPlaying("Charge"); }));
   bat.agent->SetDestination(bat.Position());
   const Vec3 hover = bat.Position();

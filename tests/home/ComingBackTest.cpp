@@ -69,11 +69,6 @@ class ComingBack : public PanelTest {
     driver->Play(0.7f);
   }
 
-  void Press(std::string_view button) {
-    driver->Tap(button);
-    driver->Play(0.7f);
-  }
-
   void DismissRewards() {
     ASSERT_TRUE(driver->PlayUntil([] { return UIManager::instance->hideClaimRewardPopup->interactable; }, 3));
     driver->Tap("Canvas/ClaimReward");

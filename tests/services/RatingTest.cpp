@@ -21,11 +21,6 @@ class RatingPopup : public ServicesTest {
     LaunchHome(record);
   }
 
-  void Press(std::string_view button) {
-    driver->Tap(fmt::format("Canvas/Rating//{}", button));
-    driver->Step();
-  }
-
   static bool IsAsking() { return Driver::At("Canvas/Rating").IsActive(); }
 
   bool AsksAtAStartOn(const std::string& day) {
@@ -50,21 +45,21 @@ TEST_F(RatingPopup, AsksOnceADayUntilItIsAnswered) {
   ComeHomeAsVictor();
   EXPECT_THAT(TakeEventNames(), Contains("Popup_Rating_Show_To_User").Times(1));
   Photograph("rating-question");
-  Press("Close");
+  Press("Canvas/Rating//Close");
   Scenes::Load(1);
   driver->Play(0.6f);
   EXPECT_FALSE(IsAsking());
   EXPECT_FALSE(AsksAtAStartOn("2030-01-05"));
 
   ASSERT_TRUE(AsksAtAStartOn("2030-01-06"));
-  Press("Question/Refuse");
-  Press("Feedback/Refuse");
+  Press("Canvas/Rating//Question/Refuse");
+  Press("Canvas/Rating//Feedback/Refuse");
   EXPECT_FALSE(IsAsking());
 
   ASSERT_TRUE(AsksAtAStartOn("2030-01-07"));
-  Press("Question/Accept");
+  Press("Canvas/Rating//Question/Accept");
   Photograph("rating-thanks");
-  Press("Thanks/Accept");
+  Press("Canvas/Rating//Thanks/Accept");
   EXPECT_FALSE(IsAsking());
   EXPECT_THAT(TakeEventNames(), IsSupersetOf({"Popup_Rating_Player_Close_Rating", "Popup_Rating_Click_No",
                                               "Popup_Rating_Click_Yes", "Popup_Rating_Player_Feedback_On_Store"}));
@@ -75,13 +70,13 @@ TEST_F(RatingPopup, AsksOnceADayUntilItIsAnswered) {
 TEST_F(RatingPopup, PostsWhatWasTyped) {
   server.Serve("/form", {.manner = Manner::Hang});
   ComeHomeAsVictor();
-  Press("Question/Refuse");
+  Press("Canvas/Rating//Question/Refuse");
   Photograph("rating-feedback-empty");
-  Press("Feedback/Field");
+  Press("Canvas/Rating//Feedback/Field");
   driver->Type("More bats & <b>é=1");
   driver->Step();
   Photograph("rating-feedback-typed");
-  Press("Feedback/Accept");
+  Press("Canvas/Rating//Feedback/Accept");
   EXPECT_FALSE(IsAsking());
   EXPECT_EQ(Activity().haverating, 1);
 
@@ -96,10 +91,10 @@ TEST_F(RatingPopup, PostsWhatWasTyped) {
 TEST_F(RatingPopup, ARefusedPostIsSentAgainAtLaterStartsUntilTheFormTakesIt) {
   server.Serve("/form", {.status = 403});
   ComeHomeAsVictor();
-  Press("Question/Refuse");
-  Press("Feedback/Field");
+  Press("Canvas/Rating//Question/Refuse");
+  Press("Canvas/Rating//Feedback/Field");
   driver->Type("Fewer bats");
-  Press("Feedback/Accept");
+  Press("Canvas/Rating//Feedback/Accept");
   const auto awaitErrors = [&] {
     std::vector<std::string> errors;
     Await([&] { return !errors.empty() || !(errors = journal.TakeErrors()).empty(); });
@@ -127,10 +122,10 @@ TEST_F(RatingPopup, OfflineFeedbackGoesIntoAFile) {
   record.playerActivity.defeatBoss = 1;
   record.playerActivity.haverating = 0;
   LaunchHome(record);
-  Press("Question/Refuse");
-  Press("Feedback/Field");
+  Press("Canvas/Rating//Question/Refuse");
+  Press("Canvas/Rating//Feedback/Field");
   driver->Type("Fewer bats");
-  Press("Feedback/Accept");
+  Press("Canvas/Rating//Feedback/Accept");
   driver->Step(2);
   EXPECT_EQ(DataFile("feedback.txt"), "Fewer bats\n");
   EXPECT_FALSE(AsksAtAStartOn("2030-01-06"));

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMostDrawCalls = 150;
 constexpr int kMostTriangles = 50'000;
+constexpr float kPanelSettleSeconds = 0.7f;  // a panel grows in over half a second
 
 }  // namespace
 
@@ -57,6 +58,11 @@ void GameTest::EnterStage(int id) {
            !Screens().CS_PopupLoading->Owner().IsActive();
   };
   if (!driver->PlayUntil(inControl, 15)) throw std::runtime_error(fmt::format("stage {} did not begin", id));
+}
+
+void GameTest::Press(std::string_view path) {
+  driver->Tap(path);
+  driver->Play(kPanelSettleSeconds);
 }
 
 void GameTest::AwaitScene(int index, float mostSeconds) {

@@ -33,6 +33,9 @@ class GameTest : public testing::Test {
   // From the home world into that stage, until the stick moves the hunter.
   void EnterStage(int id);
 
+  // Taps the widget, and plays on until what it opens has grown in and what it closes is gone.
+  void Press(std::string_view path);
+
   // Runs until that scene has had its first frame.
   void AwaitScene(int index, float mostSeconds = 15);
 

@@ -26,7 +26,7 @@ constexpr float kBulletSpeed = 4;
 constexpr float kAttack = 500;
 constexpr float kRange = 7;
 constexpr float kCritChance = 0.5f;
-constexpr int kWeapon = 5;
+constexpr std::string_view kWeapon = "blunderbuss";  // the last of the weapon list
 
 constexpr float kGunTossSeconds = 0.5f;
 constexpr Vec3 kGunFling{2, 0, 2};     // or it would come to rest inside him
@@ -35,9 +35,6 @@ constexpr float kLampDropSeconds = 0.5f;
 constexpr float kDeathSeconds = 4;
 constexpr int kCloseUpPriority = 10;
 }  // namespace tutorial
-
-// For each weapon id, its models in WeaponCombatList.
-const std::vector<std::vector<std::size_t>> kWeaponModels{{0}, {4}, {2, 3}, {6, 7}, {1}, {5}};
 
 constexpr float kRangeObjectRadius = 4.3f;
 constexpr int kRangeCircleSteps = 100;
@@ -111,7 +108,8 @@ void PlayerCombat::TakeUpWeapon() {
     attackSpeed = 1 / weapon.firerate;
     critchance = weapon.critChance;
     SetRange(static_cast<float>(weapon.range));
-    ShowWeaponModels(weapon.currentWeaponID);
+    const bool listed = weapon.currentWeaponID >= 0 && weapon.currentWeaponID < std::ssize(weapon.weaponList->weapon);
+    ShowWeaponModels(listed ? weapon.WeaponAt(weapon.currentWeaponID).id : "");
   }
 }
 
@@ -123,14 +121,14 @@ void PlayerCombat::SetRange(float range) {
   }
 }
 
-void PlayerCombat::ShowWeaponModels(int weaponId) {
+// Each model names the weapon of the weapon list that it belongs to.
+void PlayerCombat::ShowWeaponModels(std::string_view weaponId) {
   for (const Ref<WeaponCombat>& model : WeaponCombatList) model->Owner().SetActive(false);
   transWeaponRightHand->SetActive(false);
   transWeaponLeftHand->SetActive(false);
-  if (weaponId < 0 || weaponId >= std::ssize(kWeaponModels)) return;
 
-  for (const std::size_t index : kWeaponModels[weaponId]) {
-    const Ref<WeaponCombat> model = WeaponCombatList.at(index);
+  for (const Ref<WeaponCombat>& model : WeaponCombatList) {
+    if (model->weapon != weaponId) continue;
     const bool right = model->hand == Hand::right;
     model->Owner().SetActive(true);
     (right ? transWeaponRightHand : transWeaponLeftHand)->SetActive(true);
@@ -240,6 +238,8 @@ void PlayerCombat::StartAttackAnimation() {
 
 void PlayerCombat::Fire(const WeaponCombat* weapon) {
   if (!closestEnemy || !weapon) return;
+  // As intended, `<=` and not `<`: the roll of 0 is always critical, so a chance of 0 still crits one shot in a
+  // hundred, and a chance of 0.25 crits 26 in a hundred. Leave it so.
   const bool crit = Random::Range(0, 100) <= TruncateToInt(critchance * 100);
   const Vec3 muzzle = weapon->firePoint->Position();
   ObjectPooling::Take<Bullet>(fmt::format("Prefabs/Bullets/Player_Projectile_{}", weapon->projectileID))

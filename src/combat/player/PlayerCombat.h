@@ -64,7 +64,7 @@ class PlayerCombat : public Player {
  private:
   void Subscribe();
   void TakeUpWeapon();
-  void ShowWeaponModels(int weaponId);
+  void ShowWeaponModels(std::string_view weaponId);  // by its id in the weapon list
 
   bool KeepsTarget() const;
   Object* ChooseTarget() const;

@@ -2,6 +2,7 @@
 
 #include "combat/shots/Bullet_Explode_Golem.h"
 #include "core/pools/ObjectPooling.h"
+#include "home/player/Player.h"
 
 namespace {
 
@@ -12,6 +13,13 @@ constexpr float kSprintUnit = 0.8f;  // units a second for each point of the spe
 void BombGolem::OnFrame() {
   TintedEnemy::OnFrame();
   if (player) agent->speed = DistanceToTarget() <= attackRange ? 0 : speed * kSprintUnit;
+}
+
+// The blast reaches whoever it touches, so its mark is as wide as its radius and the hunter's, either way.
+void BombGolem::Attack() {
+  TintedEnemy::Attack();
+  const float reach = attackRange + Player::instance->characterController->WorldRadius();
+  warning->size = Vec2(2 * reach);
 }
 
 void BombGolem::Explode() {

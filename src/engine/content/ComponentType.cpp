@@ -29,6 +29,14 @@ Object& Binder::Resolve(const Value& path) const {
   return *found;
 }
 
+void Binder::Later(std::function<void()> check) const {
+  if (afterwards) {
+    afterwards->push_back(std::move(check));
+  } else {
+    check();
+  }
+}
+
 const Field* Description::FindField(std::string_view fieldName) const {
   const auto found = std::ranges::find(fields, fieldName, &Field::name);
   return found == fields.end() ? nullptr : &*found;

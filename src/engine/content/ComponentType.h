@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,12 @@ struct ObjectPlan;
 struct Binder {
   Object* self = nullptr;
   Object* root = nullptr;
+  std::vector<std::function<void()>>* afterwards = nullptr;  // checks that wait until every field is bound
 
   Object& Resolve(const Value& path) const;
+
+  // Runs the check once the whole template is bound, or now if nothing binds one.
+  void Later(std::function<void()> check) const;
 };
 
 // A declared field. `owner` is the Component* of a component, or the address of a record.
@@ -39,6 +44,9 @@ struct Method {
   std::string_view name;
   bool takesArgument;
   void (*call)(Component& component, const Value& argument);
+
+  // Null, or what the argument that content gives it must be. Fails the argument with ContentError.
+  void (*checkArgument)(const Component& component, const Value& argument) = nullptr;
 };
 
 // What a Describe function has declared.

@@ -88,6 +88,20 @@ class Schema {
          [](Component& component, const Value& argument) { Invoke(static_cast<T&>(component), Pointer, argument); }});
   }
 
+  // What content must give those methods, declared after them: `Check` is a const member that takes the argument's
+  // text and returns why it will not do, or nothing. Content that breaks it fails to load, at the argument.
+  template <auto Check>
+  void CheckArgument(std::initializer_list<std::string_view> methodNames) {
+    for (const std::string_view methodName : methodNames) {
+      const auto method = std::ranges::find(description_.methods, methodName, &Method::name);
+      if (method == description_.methods.end()) throw std::logic_error(fmt::format("no method {}", methodName));
+      method->checkArgument = [](const Component& component, const Value& argument) {
+        const std::optional<std::string> fault = (static_cast<const T&>(component).*Check)(argument.Text());
+        if (fault) argument.Fail(*fault);
+      };
+    }
+  }
+
   // Lets content write `Type: value` for `Type: {field: value}`.
   void Shorthand(std::string_view field) { description_.shorthand = field; }
 

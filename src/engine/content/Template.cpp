@@ -21,7 +21,9 @@ Object& Template::CopyAt(const Vec3& position, const Quat& rotation) const {
 std::unique_ptr<Object> Template::Build() const {
   std::unique_ptr<Object> root = Construct(plan_);
   root->name += kCopySuffix;
-  Bind(plan_, *root, *root);
+  std::vector<std::function<void()>> checks;
+  Bind(plan_, *root, {root.get(), root.get(), &checks});
+  for (const auto& check : checks) check();
   for (Component* component : root->GetAllBelow<Component>(/*includeInactive=*/true)) component->OnBound();
   return root;
 }
@@ -49,12 +51,13 @@ std::unique_ptr<Object> Template::Construct(const ObjectPlan& plan) {
   return object;
 }
 
-void Template::Bind(const ObjectPlan& plan, Object& object, Object& root) {
+void Template::Bind(const ObjectPlan& plan, Object& object, const Binder& top) {
+  const Binder binder{&object, top.root, top.afterwards};
   for (std::size_t i = 0; i < plan.components.size(); ++i) {
     Component* component = object.components_[i].get();
-    for (const auto& [field, value] : plan.components[i].fields) field->read(component, value, {&object, &root});
+    for (const auto& [field, value] : plan.components[i].fields) field->read(component, value, binder);
   }
-  for (std::size_t i = 0; i < plan.children.size(); ++i) Bind(plan.children[i], object.Child(i), root);
+  for (std::size_t i = 0; i < plan.children.size(); ++i) Bind(plan.children[i], object.Child(i), top);
 }
 
 }  // namespace engine

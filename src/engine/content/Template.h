@@ -35,7 +35,7 @@ class Template {
 
  private:
   static std::unique_ptr<Object> Construct(const ObjectPlan& plan);
-  static void Bind(const ObjectPlan& plan, Object& object, Object& root);
+  static void Bind(const ObjectPlan& plan, Object& object, const Binder& top);
 
   ObjectPlan plan_;
 };

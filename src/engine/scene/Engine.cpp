@@ -83,9 +83,9 @@ void Engine::ReadEvents() {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  Log::Debug("{}", paused ? "Paused" : "Going on");
   world_->AnnouncePause(paused);
   for (const Installed& installed : systems_) installed.system->OnApplicationPause(paused);
+  Log::Debug("{}", paused ? "Paused" : "Going on");  // once all is done: a pause has waited for the store by then
 }
 
 void Engine::Run(Phase phase) {

@@ -31,6 +31,9 @@ void Codec<Signal>::Read(const Value& value, const Binder& binder, Signal& signa
     const BoundMethod method = FindMethod(*bound.target, bound.call);
     if (!method.component) item.Fail(fmt::format("{} has no method {}", bound.target->Path(), bound.call));
     if (method.method->takesArgument == bound.with.IsNull()) item.Fail("wrong arguments for " + bound.call);
+    if (const auto check = method.method->checkArgument) {
+      binder.Later([check, method, argument = bound.with] { check(*method.component, argument); });
+    }
     signal.listeners_.push_back({method.component, [method, argument = bound.with] { method.Call(argument); }});
   }
 }

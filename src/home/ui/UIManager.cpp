@@ -42,6 +42,7 @@ void UIManager::Describe(Schema<UIManager>& schema) {
          currencies, currenciesAmount_text, ClaimRewardPopup, continueText, currenciesTypes, scaleDuration,
          delayBetweenCurrencies, hideClaimRewardPopup);
   METHODS(schema, ShowUIElement, HideUIElement, ShowPopup, HideClaimReward, CloseBattleRewardPopup);
+  schema.CheckArgument<&UIManager::NotAnElement>({"ShowUIElement", "HideUIElement"});
 }
 
 void UIManager::OnCreate() {
@@ -75,8 +76,11 @@ void UIManager::UpdateUIText(const std::string& elementName, const std::string& 
   if (Text* text = FindText(elementName)) text->text = newText + ic;
 }
 
-void UIManager::UpdateUIColor(const std::string& elementName, const Color& color) {
-  if (Text* text = FindText(elementName)) text->color = color;
+std::optional<std::string> UIManager::NotAnElement(const std::string& elementName) const {
+  if (std::ranges::any_of(uiElements, [&](const Ref<Object>& element) { return element->name == elementName; })) {
+    return std::nullopt;
+  }
+  return fmt::format("the UIManager's uiElements list no panel or button {}", elementName);
 }
 
 Object* UIManager::FindElement(const std::string& elementName) const {

@@ -26,7 +26,6 @@ class UIManager : public Component {
   void ShowUIElement(const std::string& elementName);
   void HideUIElement(const std::string& elementName);
   void UpdateUIText(const std::string& elementName, const std::string& newText, const std::string& ic);
-  void UpdateUIColor(const std::string& elementName, const Color& color);
 
   // A toast; dropped while another is showing.
   void ShowPopup(const std::string& message);
@@ -79,6 +78,8 @@ class UIManager : public Component {
   Ref<Button> hideClaimRewardPopup;
 
  private:
+  // Why content may not open or close an element of that name.
+  std::optional<std::string> NotAnElement(const std::string& elementName) const;
   Object* FindElement(const std::string& elementName) const;
   Text* FindText(const std::string& elementName) const;
   Text* StopCounter(int currenciesID) const;
