@@ -21,6 +21,7 @@
 #include "home/world/Obstacle.h"
 #include "home/world/TravelZone.h"
 #include "playtest/RouteFinder.h"
+#include "playtest/pilot/Pathfinder.h"
 #include "support/GameTest.h"
 #include "support/Stills.h"
 
@@ -240,6 +241,59 @@ TEST_F(WorldTest, APortalTakesHimAcrossItsArchAndOnItsPad) {
       driver->Stick(Vec2(0));
     }
   }
+}
+
+// Just beside a portal's mouth he stands nearer to it than the ways are drawn. From there, and past there, a way leads
+// round the mouth, never into it: the driver's walk, and the pilot's, who had turned back into the forest from the
+// side of its portal, once on his way out and once on his way past it to the Upgrade stall.
+TEST_F(WorldTest, AWalkFromBesideAPortalsMouthGoesRoundIt) {
+  const Data::MainData record = WithWins(4);
+  LaunchHome(record);
+  const float girth = Player::instance->Owner().Get<Character>()->WorldRadius();
+  struct Walk {
+    Vec3 from;
+    std::string_view to;
+    std::string what;
+  };
+  std::vector<Walk> walks;
+  for (const Gate* gate : GateManager::instance->gates) {
+    if (!gate->IsRunning()) continue;
+    const BoxCollider& mouth = *gate->Owner().Get<BoxCollider>();
+    const Vec3 middle = Flat(mouth.WorldCenter());
+    for (const float side : {-1.0f, 1.0f}) {
+      const Vec3 beside = middle + Vec3(side * (mouth.Size().x / 2 + girth + 0.05f), 0, -mouth.Size().z / 2 - 0.2f);
+      const std::string what = fmt::format("{}, {} of its mouth", gate->Owner().Path(), side < 0 ? "west" : "east");
+      walks.push_back({beside, "Clearing/GateZone3", what + ", out"});
+      walks.push_back({beside + kForward * 1.5f, "Clearing/StatZone", what + ", past it"});
+    }
+  }
+  // The pilot turns for the next corner of his way within a stride of the last one.
+  const auto pilotWalks = [this](const Object& goal) {
+    Pathfinder way{RouteFinder(&goal)};
+    for (double end = Time::Now() + 20; Time::Now() < end && Walker().canMove;) {
+      const std::optional<Vec3> ahead = way.WayTo(Player::instance->Position(), goal.Position());
+      if (!ahead) throw std::runtime_error("no way");
+      if (*ahead == Vec3(0)) return;
+      driver->Stick({ahead->x, ahead->z});
+      driver->Step(3);
+    }
+  };
+  int walked = 0;
+  for (const auto& [from, to, what] : walks) {
+    for (const bool byPilot : {false, true}) {
+      if (Scenes::ActiveIndex() != kHomeScene || !Walker().canMove) LaunchHome(record);
+      Player::instance->Owner().SetPosition(from);
+      driver->Play(0.2f);
+      if (glm::distance(Flat(Player::instance->Position()), from) > 0.05f) break;  // scenery stands there
+      CloseEveryPanel();
+      ++walked;
+      const std::string who = what + (byPilot ? ", by the pilot" : ", by the driver");
+      EXPECT_NO_THROW(byPilot ? pilotWalks(Driver::At(to)) : driver->Walk(Driver::At(to))) << who;
+      driver->Stick(Vec2(0));
+      EXPECT_TRUE(Scenes::ActiveIndex() == kHomeScene && Walker().canMove) << who << ": drawn into the portal";
+    }
+  }
+  EXPECT_GE(walked, 16);
 }
 
 // A stranger walks straight from one place to the next with nothing but the stick: from beside the flame to every

@@ -45,6 +45,14 @@ bool RouteFinder::IsOpen(IVec2 cell) {
   return entry->second;
 }
 
+// Where he is too near scenery for the grid, he may step out through shut ground, but not through ground that a portal
+// shuts, other than his way: its mouth would take him in.
+bool RouteFinder::IsShutByAPortal(IVec2 cell) const {
+  const auto found = Physics::OverlapSphere(CenterOf(cell) + kUp * kFeelerHeight, kClearance, {~walkedPast_.bits});
+  return std::ranges::any_of(found,
+                             [this](const Collider* collider) { return collider->isTrigger && Blocks(*collider); });
+}
+
 bool RouteFinder::IsClear(const Vec3& from, const Vec3& to) {
   const int steps = static_cast<int>(glm::distance(from, to) / (kCellSize / 2)) + 1;
   for (int step = 2; step <= steps; ++step) {  // he may be standing closer to a wall than the grid allows
@@ -82,7 +90,7 @@ std::optional<std::vector<Vec3>> RouteFinder::Find(const Vec3& from, const Vec3&
       const float cost = visits.at(KeyOf(cell)).cost + glm::length(Vec2(step)) * kCellSize;
       const auto known = visits.find(KeyOf(next));
       if (known != visits.end() && known->second.cost <= cost + 1e-3f) continue;
-      if (!IsOpen(next) && (IsOpen(cell) || cost > kOutOfANook)) continue;
+      if (!IsOpen(next) && (IsOpen(cell) || cost > kOutOfANook || IsShutByAPortal(next))) continue;
       visits[KeyOf(next)] = {cost, cell};
       leads.push({cost + remaining(next), next});
     }

@@ -28,6 +28,7 @@ class RouteFinder {
   static std::int64_t KeyOf(IVec2 cell) { return std::int64_t{cell.x} * (1 << 24) + cell.y; }
 
   bool IsOpen(IVec2 cell);
+  bool IsShutByAPortal(IVec2 cell) const;
   bool Blocks(const Collider& collider) const;
   std::vector<Vec3> Straighten(const Vec3& from, const std::vector<Vec3>& cells);
 

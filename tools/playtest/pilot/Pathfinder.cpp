@@ -3,6 +3,9 @@
 namespace {
 
 constexpr float kLastBit = 1.5f;
+// A corner is passed once he is at it, within a step of the steering, or once the way past it is clear. Turning for
+// the next one sooner cuts across what the corner goes round, such as the mouth of a portal.
+constexpr float kAtCorner = 0.3f;
 
 }  // namespace
 
@@ -16,6 +19,6 @@ std::optional<Vec3> Pathfinder::WayTo(const Vec3& here, const Vec3& goal) {
     route_ = *corners;
     route_.push_back(Flat(goal));
   }
-  if (route_.size() > 1 && glm::distance(Flat(here), route_.front()) < kAtGoal) route_.erase(route_.begin());
+  if (route_.size() > 1 && glm::distance(Flat(here), route_.front()) < kAtCorner) route_.erase(route_.begin());
   return Normalized(Flat(route_.front() - here));
 }
