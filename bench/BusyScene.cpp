@@ -7,6 +7,8 @@
 #include "enemies/Enemy.h"
 #include "engine/scene/World.h"
 
+namespace bench {
+
 namespace {
 
 constexpr int kMeasuredFrames = 1800;
@@ -113,3 +115,5 @@ void MeasureBusyDrawing() {
   Print("busy scene: frames a second at 540 x 960", 1000 * kPictures / totalMs, "", "30 or more");
   Print("busy scene: resident, drawing", worst.residentMb, "MB", "300");
 }
+
+}  // namespace bench

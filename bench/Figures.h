@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/Prelude.h"
+
+namespace bench {
+
 inline void Print(std::string_view what, double figure, std::string_view unit, std::string_view target = "") {
   fmt::print("{:<62}{:>10.2f} {:<4}{}\n", what, figure, unit, target.empty() ? "" : fmt::format("  target {}", target));
 }
@@ -25,3 +29,5 @@ void ShowFirstPicture();  // what MeasureStart times, in a process of its own
 
 // Pictures.cpp
 void MeasurePictures();
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include "home/player/Player.h"
 #include "home/plots/UnlockBase.h"
 
+namespace bench {
+
 void MeasurePayingPlot() {
   Session session(SavedGames::Veteran(4));
   session.AwaitHome();
@@ -15,3 +17,5 @@ void MeasurePayingPlot() {
   Print("home, paying a plot: logic, mean", stats.logicMeanMs, "ms", "0.5");
   Print("home, paying a plot: logic, 99th percentile", stats.logicP99Ms, "ms");
 }
+
+}  // namespace bench

@@ -2,6 +2,8 @@
 #include "Session.h"
 #include "engine/base/Files.h"
 
+namespace bench {
+
 namespace {
 
 constexpr int kStages = 7;
@@ -92,3 +94,5 @@ void MeasureSceneChanges() {
 void MeasureTrips() { Travel(false); }
 
 void MeasureDrawnTrips() { Travel(true); }
+
+}  // namespace bench

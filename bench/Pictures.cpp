@@ -8,6 +8,10 @@
 #include "home/player/Zone.h"
 #include "playtest/pilot/StagePilot.h"
 
+namespace bench {
+
+using namespace playtest;
+
 namespace {
 
 constexpr std::array kStages{1, 2, 3, 4, 5, 6, 7, 1001, 1002};
@@ -88,3 +92,5 @@ void MeasurePictures() {
   for (const int id : kStages) MeasureStage(id);
   for (const int world : {0, 1}) MeasureWorld(world);
 }
+
+}  // namespace bench

@@ -3,6 +3,8 @@
 #include "combat/player/PlayerCombat.h"
 #include "combat/stage/CombatScene_GameManager.h"
 
+namespace bench {
+
 namespace {
 
 constexpr float kPatienceSeconds = 30;
@@ -47,3 +49,5 @@ void Session::GoHome() {
   Hunter().BackToHome();
   AwaitHome();
 }
+
+}  // namespace bench

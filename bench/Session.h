@@ -6,6 +6,10 @@
 #include "playtest/SavedGames.h"
 #include "support/TemporaryFolder.h"
 
+namespace bench {
+
+using namespace playtest;
+
 // A game in a folder of its own. What it cannot do throws, so that no figure is of something else than it says.
 class Session {
  public:
@@ -29,3 +33,5 @@ class Session {
  public:
   Driver driver;
 };
+
+}  // namespace bench

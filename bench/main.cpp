@@ -7,6 +7,8 @@
 
 #include "Figures.h"
 
+using namespace bench;
+
 namespace {
 
 constexpr std::pair<std::string_view, void (*)()> kGroups[] = {

@@ -18,6 +18,8 @@
 #include "services/ads/AttributionTransport.h"
 #include "services/remote/AnalyticsTransport.h"
 
+namespace app {
+
 using namespace engine;
 
 namespace {
@@ -61,3 +63,5 @@ Game::Game(Platform& platform, const GameOptions& options)
 }
 
 const char* Game::Version() { return WICKWARD_VERSION; }
+
+}  // namespace app

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/Prelude.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Engine.h"
 #include "services/remote/Analytics.h"
+
+namespace app {
 
 struct GameOptions {
   std::filesystem::path dataFolder;
@@ -28,3 +31,5 @@ class Game {
  private:
   engine::Engine engine_;
 };
+
+}  // namespace app

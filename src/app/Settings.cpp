@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "core/Prelude.h"
 #include "engine/base/Files.h"
 #include "engine/content/Value.h"
 #include "engine/net/Address.h"
 #include "engine/net/Crypto.h"
+
+namespace app {
 
 using namespace engine;
 
@@ -94,3 +97,5 @@ Settings Settings::Load(const std::filesystem::path& file) {
   FillDefaults(settings);
   return settings;
 }
+
+}  // namespace app

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Prelude.h"
+
+namespace app {
+
 // Which outside services the game uses; docs/services.md lists the keys. An empty text is a setting that is not set.
 struct Settings {
   std::string time_host;  // the two hosts are addresses with no '/' at the end
@@ -17,3 +21,5 @@ struct Settings {
   // The file, if one is named, over the built defaults. Throws, naming the setting at fault but never its value.
   static Settings Load(const std::filesystem::path& file);
 };
+
+}  // namespace app

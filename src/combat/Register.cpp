@@ -25,6 +25,8 @@
 #include "core/HookOrder.h"
 #include "services/catalogue/AssetBundleLoading.h"
 
+namespace combat {
+
 namespace {
 
 void RegisterStage() {
@@ -111,3 +113,5 @@ void RegisterCombat() {
   RegisterShots();
   RegisterScreens();
 }
+
+}  // namespace combat

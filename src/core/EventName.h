@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/Prelude.h"
+
 namespace Halvik::Common {
 
 // The topics of the bus, with the payload of those that carry one.
@@ -28,4 +30,8 @@ struct EventName {
 
 }  // namespace Halvik::Common
 
+namespace core {
+
 using Halvik::Common::EventName;
+
+}  // namespace core

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
+
+namespace core {
+
 // Where a component's hooks run among the others'; given to Register. Everything else is 0.
 namespace HookOrder {
 
@@ -10,3 +14,5 @@ inline constexpr int kScene = -100;    // managers that copy the saved record in
 inline constexpr int kLate = 100;      // what follows others about
 
 }  // namespace HookOrder
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 
+namespace core {
+
 void LoadScene::OnFirstFrame() {
   asyncLoad = Scenes::LoadHeldBack(ChooseScene());
   tween::Number(this, 0, 1, time, [this](float fraction) { ShowProgress(fraction); }).Then([this] {
@@ -28,3 +30,5 @@ void LoadScene::ShowProgress(float fraction) {
   loadingbar->fillAmount = fraction;
   percentage->text = FormatWhole(fraction * 100) + " %";
 }
+
+}  // namespace core

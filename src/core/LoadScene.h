@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace core {
+
 // The first screen: it loads the scene that this player starts in behind a bar that fills in a set time.
 class LoadScene : public Component {
  public:
@@ -21,3 +23,5 @@ class LoadScene : public Component {
 
   std::shared_ptr<Scenes::Loading> asyncLoad;
 };
+
+}  // namespace core

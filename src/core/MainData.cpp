@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/Prelude.h"
 #include "engine/base/Numbers.h"
 #include "engine/platform/Preferences.h"
 

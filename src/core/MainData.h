@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
+
 // The saved player record. Field names are the JSON keys; a new field is also listed in MainData.cpp.
 namespace Data {
 
@@ -139,6 +141,10 @@ Row& RowOf(std::vector<Row>& rows, std::size_t index) {
 
 }  // namespace Data
 
+namespace core {
+
 // Short for the record, and for the part of it that is asked for most.
 inline Data::MainData& Record() { return Data::MainData::Instance(); }
 inline Data::PlayerActivity& Activity() { return Record().playerActivity; }
+
+}  // namespace core

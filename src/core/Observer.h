@@ -76,4 +76,8 @@ class Observer : public Component {
 
 }  // namespace Halvik::Common
 
+namespace core {
+
 using Halvik::Common::Observer;
+
+}  // namespace core

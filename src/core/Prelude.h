@@ -12,4 +12,20 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
+// Each layer of the game has a namespace of its own, so that two classes of one name in two layers are two types and
+// never one in silence. The game reads every layer's names as its own, as it does the engine's; where a file sees two
+// of one name, the compiler asks it to say which it means.
+namespace core {}
+namespace services {}
+namespace home {}
+namespace combat {}
+namespace devtools {}
+namespace app {}
+
 using namespace engine;
+using namespace core;
+using namespace services;
+using namespace home;
+using namespace combat;
+using namespace devtools;
+using namespace app;

@@ -14,6 +14,8 @@
 #include "core/ui/ButtonMovement.h"
 #include "core/utilities/CSV.h"
 
+namespace core {
+
 void RegisterCore() {
   Register<Observer>(HookOrder::kFramework);
   Register<Pooling>(HookOrder::kFramework);
@@ -28,3 +30,5 @@ void RegisterCore() {
   Register<AlphaButton>();
   Register<ButtonMovement>();
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "services/DeveloperCode.h"
 #include "services/ads/AdsCD.h"
 
+namespace devtools {
+
 namespace {
 
 constexpr int kTapsToOpen = 20;
@@ -54,3 +56,5 @@ Routine DeveloperMode::CountDown() {
   }
   ResetAll();
 }
+
+}  // namespace devtools

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/InputField.h"
 
+namespace devtools {
+
 // The way into the test menu: a run of quick taps opens a form, which takes the setting `developer_code`.
 class DeveloperMode : public Component {
  public:
@@ -28,3 +30,5 @@ class DeveloperMode : public Component {
 
   RoutineHandle countdown_;
 };
+
+}  // namespace devtools

@@ -3,7 +3,11 @@
 #include "devtools/DeveloperMode.h"
 #include "devtools/TestMenu.h"
 
+namespace devtools {
+
 void RegisterDevtools() {
   Register<DeveloperMode>();
   Register<TestMenu>();
 }
+
+}  // namespace devtools

@@ -8,6 +8,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
+namespace devtools {
+
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
@@ -107,3 +109,5 @@ void TestMenu::Hide() {
   isHide = !isHide;
   mainUICanvas->alpha = currenciesCanvas->alpha = isHide ? 0 : 1;
 }
+
+}  // namespace devtools

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 
+namespace devtools {
+
 // The sliding menu of shortcuts that the home world shows in developer mode. None of its actions does anything
 // before the prologue and the tutorial are finished.
 class TestMenu : public Component {
@@ -34,3 +36,5 @@ class TestMenu : public Component {
   std::vector<Ref<InputField>> currenciesAmount;
   bool isHide = false;
 };
+
+}  // namespace devtools

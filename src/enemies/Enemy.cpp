@@ -5,6 +5,8 @@
 #include "home/player/Player.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kWanderRadius = 10;
@@ -203,3 +205,5 @@ void Enemy::DeadAnim() {
     kEnemyShower.Drop(bonus.type, bonus.number, Position(), Position());
   }
 }
+
+}  // namespace combat

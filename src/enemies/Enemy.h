@@ -5,6 +5,8 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 
+namespace combat {
+
 // An ordinary enemy's whole life: it wanders, notices the player, chases him, strikes, is hit and dies. Its blows and
 // the ends of its attack, flinch and death come as events of its clips.
 class Enemy : public Target {
@@ -90,3 +92,5 @@ class Enemy : public Target {
   Ref<BoxCollider> body_;
   bool stoodDown_ = false;
 };
+
+}  // namespace combat

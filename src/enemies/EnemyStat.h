@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 enum class EnemyType {
   Responsive,  // turns on the player once it is hit
   Aggressive,  // as soon as it sees him
@@ -32,3 +34,5 @@ class EnemyStat : public Component {
   float AttackRange = 0;
   float ViewRange = 0;
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/Enemy.h"
 
+namespace combat {
+
 void RegisterEnemies() {
   Register<EnemyStat>();
   Register<Target>();
@@ -9,3 +11,5 @@ void RegisterEnemies() {
   RegisterOrdinaryEnemies();
   RegisterBosses();
 }
+
+}  // namespace combat

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Prelude.h"
 #include "engine/content/TypeNames.h"
+
+namespace combat {
 
 // One state of a boss, or of the bat. Its owner keeps it for life, so what Enter does not reset carries over.
 class StatePattern {
@@ -51,3 +54,5 @@ class StateMachine {
  private:
   StatePattern* current_ = nullptr;
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 void Target::Describe(Schema<Target>& schema) {
   FIELDS(schema, healthBar, speed, maxHp, currentHp, enemyType, enemyLevel, attackType, beingAttacked, attack, attackCD,
          attackRange, materialDrop);
@@ -67,3 +69,5 @@ bool IsPlayerWithin(const Vec3& center, float radius, LayerMask layers) {
   return std::ranges::any_of(Physics::OverlapSphere(center, radius, layers),
                              [](const Collider* found) { return Player::Is(*found); });
 }
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 
+namespace combat {
+
 // What the hunter shoots at: the part that ordinary enemies and bosses have in common.
 class Target : public Component {
  public:
@@ -73,3 +75,5 @@ void TurnToward(Object& object, const Vec3& point, float rate);
 
 // Whether a sphere on those layers touches the player.
 bool IsPlayerWithin(const Vec3& center, float radius, LayerMask layers);
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "home/player/PlayerSafeZone.h"
 #include "home/player/VisitZone.h"
 
+namespace home {
+
 void RegisterHome() {
   Register<Player>();
   Register<PlayerSafeZone, Player>();
@@ -24,3 +26,5 @@ void RegisterHome() {
   RegisterPortals();
   RegisterSell();
 }
+
+}  // namespace home

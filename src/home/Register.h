@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
+
+namespace home {
+
 // Registers the components of this folder.
 void RegisterHome();
 
@@ -18,3 +22,5 @@ void RegisterWorld();
 void RegisterPlots();
 void RegisterPortals();
 void RegisterSell();
+
+}  // namespace home

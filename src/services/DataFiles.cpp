@@ -4,8 +4,11 @@
 #include <array>
 #include <cctype>
 
+#include "core/Prelude.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
+
+namespace services {
 
 namespace DataFiles {
 namespace {
@@ -30,3 +33,5 @@ bool IsFreeName(std::string_view name) {
 }
 
 }  // namespace DataFiles
+
+}  // namespace services

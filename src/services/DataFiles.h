@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/Prelude.h"
+
+namespace services {
+
 // The services' files in the data folder.
 namespace DataFiles {
 
@@ -17,3 +21,5 @@ std::filesystem::path PathOf(std::string_view name);
 bool IsFreeName(std::string_view name);
 
 }  // namespace DataFiles
+
+}  // namespace services

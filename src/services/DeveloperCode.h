@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/Prelude.h"
 #include "engine/scene/Engine.h"
+
+namespace services {
 
 // The code that unlocks the test menu. It can be tried but not read, so that it never reaches a log or a dump.
 class DeveloperCode : public engine::System {
@@ -18,3 +21,5 @@ class DeveloperCode : public engine::System {
  private:
   std::string code_;
 };
+
+}  // namespace services

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/Prelude.h"
 #include "engine/scene/System.h"
+
+namespace services {
 
 // Where the services that only read are to be found. The application decides; see docs/services.md.
 struct Endpoints : engine::System {
@@ -11,3 +14,5 @@ struct Endpoints : engine::System {
   std::string contentKey;  // 16 bytes; never log it
   std::string remoteConfigUrl;
 };
+
+}  // namespace services

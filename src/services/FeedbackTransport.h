@@ -2,6 +2,8 @@
 
 #include "services/Outbox.h"
 
+namespace services {
+
 // Carries the player's feedback to a web form, or into a file when there is none.
 class FeedbackTransport : public System {
  public:
@@ -14,3 +16,5 @@ class FeedbackTransport : public System {
  private:
   Outbox outbox_;
 };
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/FileWorker.h"
 
+namespace services {
+
 namespace {
 
 std::string ErrorOf(std::future<void>& outcome) {
@@ -44,3 +46,5 @@ void FileWorker::ReportFinished(std::size_t count) {
     if (waiter.owner) waiter.owner->Guarded([&] { waiter.onDone(ErrorOf(waiter.outcome)); });
   }
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "core/Prelude.h"
 #include "engine/scene/Background.h"
 
+namespace services {
+
 // Does the services' file work away from the main thread, one job after another in the order given.
 class FileWorker : public System {
  public:
@@ -33,3 +35,5 @@ class FileWorker : public System {
   std::deque<Waiter> waiters_;
   std::optional<Background<std::size_t>> batch_;  // gives the number of its jobs
 };
+
+}  // namespace services

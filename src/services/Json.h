@@ -5,6 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Prelude.h"
+
+namespace services {
+
 // A JSON object from outside; nothing for any other text, or for one nested too deeply to handle safely.
 inline std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
   static constexpr int kMostDepth = 32;
@@ -22,3 +26,5 @@ inline std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
 inline std::string ToJsonText(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/net/Http.h"
 #include "services/DataFiles.h"
 
+namespace services {
+
 namespace {
 
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
@@ -21,3 +23,5 @@ void Outbox::Send(Component* owner, std::string contentType, std::string message
     FileWorker::Post(owner, std::move(append), std::move(onDone));
   }
 }
+
+}  // namespace services

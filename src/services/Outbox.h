@@ -2,6 +2,8 @@
 
 #include "services/FileWorker.h"
 
+namespace services {
+
 // Where a service's messages go: to an address if it has one, and otherwise as lines into a file of the data folder.
 class Outbox {
  public:
@@ -19,3 +21,5 @@ class Outbox {
   std::string url_;
   std::string fileName_;
 };
+
+}  // namespace services

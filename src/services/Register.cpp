@@ -10,6 +10,8 @@
 #include "services/rating/Rating.h"
 #include "services/remote/FirebaseManager.h"
 
+namespace services {
+
 void RegisterServices() {
   Register<WorldTimeAPI>(HookOrder::kServices);
   Register<Velmora::FirebaseManager>(HookOrder::kServices);
@@ -21,3 +23,5 @@ void RegisterServices() {
   Register<AttPermissionRequest>();
   Register<Rating>();
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "playtest/pilot/Pilot.h"
 #include "support/GameTest.h"
 
+using namespace playtest;
+
 namespace {
 
 constexpr double kHour = 3600;

@@ -7,6 +7,8 @@
 #include "playtest/RouteFinder.h"
 #include "support/StageTest.h"
 
+using namespace playtest;
+
 namespace {
 
 constexpr int kTutorialStage = CombatScene_GameManager::kTutorialStage;

@@ -5,6 +5,8 @@
 #include "playtest/Commands.h"
 #include "support/GameTest.h"
 
+using namespace playtest;
+
 namespace {
 
 using Loader = GameTest;

@@ -7,6 +7,8 @@
 #include "playtest/pilot/Pilot.h"
 #include "support/StageTest.h"
 
+using namespace playtest;
+
 namespace {
 
 using testing::Contains;

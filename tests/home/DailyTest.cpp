@@ -4,6 +4,8 @@
 #include "home/daily/DailyManagaer.h"
 #include "playtest/pilot/StagePilot.h"
 
+using namespace playtest;
+
 namespace {
 
 using testing::Each;

@@ -9,6 +9,8 @@
 #include "home/world/Obstacle.h"
 #include "playtest/pilot/StagePilot.h"
 
+using namespace playtest;
+
 namespace {
 
 constexpr int kHome = 1;

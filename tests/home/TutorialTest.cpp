@@ -17,6 +17,8 @@
 #include "playtest/RouteFinder.h"
 #include "playtest/pilot/StagePilot.h"
 
+using namespace playtest;
+
 namespace {
 
 using namespace TutorialStep;

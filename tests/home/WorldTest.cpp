@@ -25,6 +25,8 @@
 #include "support/GameTest.h"
 #include "support/Stills.h"
 
+using namespace playtest;
+
 namespace {
 
 using testing::Contains;

@@ -7,6 +7,8 @@
 #include "engine/render/Renderer.h"
 #include "playtest/SavedGames.h"
 
+using namespace playtest;
+
 namespace {
 
 constexpr int kMostDrawCalls = 150;

@@ -10,6 +10,8 @@
 #include "support/Matchers.h"
 #include "support/TemporaryFolder.h"
 
+using namespace playtest;
+
 // The real game, with a data folder of its own. An error or exception in the log fails the test unless the test takes
 // it with `journal.TakeErrors()`.
 class GameTest : public testing::Test {

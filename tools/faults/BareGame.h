@@ -5,6 +5,8 @@
 #include "Sandbox.h"
 #include "services/catalogue/AssetBundleLoading.h"
 
+namespace faults {
+
 // The game without the loader's scene, whose pictures take far longer to read than any of these files.
 class BareGame {
  public:
@@ -29,3 +31,5 @@ inline void Download(const Sandbox& sandbox) {
   const AssetBundleLoading& loading = game.Start<AssetBundleLoading>();
   for (game.Step(); loading.IsBusy(); game.Step()) std::this_thread::yield();
 }
+
+}  // namespace faults

@@ -6,6 +6,8 @@
 #include "home/player/Player.h"
 #include "home/player/Zone.h"
 
+namespace faults {
+
 namespace {
 
 using Kind = PlatformEvent::Kind;
@@ -175,3 +177,5 @@ void Monkey::WatchForTraps() {
 void Monkey::NoteOnce(const std::string& what) {
   if (noted_.insert(what).second) trial_.Reached(what);
 }
+
+}  // namespace faults

@@ -5,6 +5,10 @@
 #include "Sandbox.h"
 #include "playtest/pilot/StagePilot.h"
 
+namespace faults {
+
+using namespace playtest;
+
 // Plays at random, leaning toward the buttons and areas that are on offer, and throws when it finds itself trapped:
 // for long neither the player nor the scene has moved, or time stands still with nothing to tap.
 class Monkey {
@@ -45,3 +49,5 @@ class Monkey {
   double heldFor_ = 0;
   double frozenFor_ = 0;
 };
+
+}  // namespace faults

@@ -12,6 +12,10 @@
 #include "home/player/Player.h"
 #include "playtest/SavedGames.h"
 
+namespace faults {
+
+using namespace playtest;
+
 namespace {
 
 using Json = Mutator::Json;
@@ -214,3 +218,5 @@ Case OpenMutatedBundles() {
     cases->Play(trial);
   };
 }
+
+}  // namespace faults

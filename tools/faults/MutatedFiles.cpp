@@ -17,6 +17,10 @@
 #include "services/catalogue/StringEncryption.h"
 #include "services/clock/WorldTimeAPI.h"
 
+namespace faults {
+
+using namespace playtest;
+
 namespace {
 
 using Json = Mutator::Json;
@@ -382,3 +386,5 @@ void HearMutatedTime(Trial& trial) {
   if (GoesOn(trial, kTimesPerPlayed)) PlayOn(game, trial);
   Finish(game);
 }
+
+}  // namespace faults

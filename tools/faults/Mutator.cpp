@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/Prelude.h"
+
+namespace faults {
+
 namespace {
 
 using Json = Mutator::Json;
@@ -180,3 +184,5 @@ std::string Mutator::Write(const Json& document) {
   }
   return text;
 }
+
+}  // namespace faults

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Trial.h"
+#include "core/Prelude.h"
+
+namespace faults {
 
 // Damages documents: blindly, byte by byte, or value by value so that they still parse.
 class Mutator {
@@ -37,3 +40,5 @@ class Mutator {
   Trial& trial_;
   std::string lure_;
 };
+
+}  // namespace faults

@@ -2,6 +2,10 @@
 #include "Runs.h"
 #include "playtest/SavedGames.h"
 
+namespace faults {
+
+using namespace playtest;
+
 namespace {
 
 constexpr double kCaseSeconds = 180;
@@ -28,3 +32,5 @@ void PlayAtRandom(Trial& trial) {
   game.driver.reset();
   game.CheckLog(LogLevel::Error);
 }
+
+}  // namespace faults

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Trial.h"
+#include "core/Prelude.h"
+
+namespace faults {
 
 // Trades.cpp
 void KillDuringTrade(Trial& trial);
@@ -16,3 +19,5 @@ void HearMutatedTime(Trial& trial);
 
 // MutatedBundles.cpp
 Case OpenMutatedBundles();
+
+}  // namespace faults

@@ -6,6 +6,8 @@
 
 #include "engine/base/Files.h"
 
+namespace faults {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -130,3 +132,5 @@ void Sandbox::CheckSurroundings() const {
   }
   for (const auto& [file, bytes] : published_) Require(ReadFile(file) == bytes, "the game changed " + file.string());
 }
+
+}  // namespace faults

@@ -7,6 +7,10 @@
 #include "support/Immovable.h"
 #include "support/TemporaryFolder.h"
 
+namespace faults {
+
+using namespace playtest;
+
 // The game with a data folder that lies deep inside a watched one, so that a write which strays is seen.
 class Sandbox {
  public:
@@ -55,3 +59,5 @@ class Sandbox {
  public:
   std::optional<Driver> driver;  // last, so that the game quits first
 };
+
+}  // namespace faults

@@ -21,6 +21,10 @@
 #include "home/wallet/CurrencyManager.h"
 #include "playtest/SavedGames.h"
 
+namespace faults {
+
+using namespace playtest;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -259,3 +263,5 @@ void TradeOnBadDisk(Trial& trial) {
   Require(SilverOf(Reload(game)) == saved, "what had been saved was lost");
   trial.Reached(full ? "full disk" : "unwritable folder");
 }
+
+}  // namespace faults

@@ -12,7 +12,10 @@
 #include <fstream>
 #include <map>
 
+#include "core/Prelude.h"
 #include "support/TemporaryFolder.h"
+
+namespace faults {
 
 namespace {
 
@@ -142,3 +145,5 @@ bool RunCases(const std::string& name, const Case& play, const RunOptions& optio
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::runtime_error(std::string(fault));
 }
+
+}  // namespace faults

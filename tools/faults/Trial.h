@@ -5,7 +5,10 @@
 #include <span>
 #include <string>
 
+#include "core/Prelude.h"
 #include "engine/base/Random.h"
+
+namespace faults {
 
 // One case of a fault run. All that it does follows from its dice, and it fails by throwing.
 class Trial {
@@ -52,3 +55,5 @@ bool RunCases(const std::string& name, const Case& play, const RunOptions& optio
 
 // Throws unless it holds.
 void Require(bool holds, std::string_view fault);
+
+}  // namespace faults

@@ -8,6 +8,8 @@
 
 #include "Runs.h"
 
+using namespace faults;
+
 namespace {
 
 struct Run {

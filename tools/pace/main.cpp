@@ -6,6 +6,8 @@
 #include "engine/base/Files.h"
 #include "playtest/Campaigns.h"
 
+using namespace playtest;
+
 // Prints the table of docs/pace.md: the pilot plays the whole campaign on each seed, all seeds at once.
 int main(int argc, char** argv) try {
   int seeds = 5;

@@ -12,7 +12,10 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/Prelude.h"
 #include "engine/base/Files.h"
+
+namespace playtest {
 
 namespace {
 
@@ -154,3 +157,5 @@ std::string PaceTable(const std::vector<PlayedCampaign>& campaigns) {
                        fmt::join(allDeaths, " "));
   return table + fmt::format("\nEvery weapon was bought on the seeds {}.\n", fmt::join(armed, " "));
 }
+
+}  // namespace playtest

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
+
+namespace playtest {
+
 // Whole campaigns, each played by the pilot from an empty data folder in a `playtest` of its own, all at once, and what
 // they come to: the table of docs/pace.md.
 
@@ -45,3 +49,5 @@ T Median(std::vector<T> values) {
   std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
   return values.at(values.size() / 2);
 }
+
+}  // namespace playtest

@@ -10,6 +10,8 @@
 #include "playtest/Driver.h"
 #include "playtest/pilot/Pilot.h"
 
+namespace playtest {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -204,3 +206,5 @@ std::string RunCommand(Driver& driver, const std::string& line) {
   }
   return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+}  // namespace playtest

@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
+namespace playtest {
+
 namespace {
 
 using Kind = PlatformEvent::Kind;
@@ -130,3 +132,5 @@ void Driver::Set(std::string_view typeName, std::string_view field, std::string_
   const Value change = Value::OfMap({{std::string(field), Value::Parse(json, "value")}});
   component->Type().Read(component, change, {&root, &root});
 }
+
+}  // namespace playtest

@@ -9,6 +9,8 @@
 #include "engine/platform/VirtualPlatform.h"
 #include "playtest/Journal.h"
 
+namespace playtest {
+
 struct DriverOptions {
   GameOptions game;
   std::string clock = "2030-01-05 10:00:00";  // the device's, at the start
@@ -77,3 +79,5 @@ class Driver {
   std::uint64_t objectsCounted_ = 0;
   double drawMs_ = 0;
 };
+
+}  // namespace playtest

@@ -10,6 +10,8 @@
 #include "playtest/RouteFinder.h"
 #include "services/ads/AdsCD.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr float kArrivedWithin = 0.3f;
@@ -108,3 +110,5 @@ void Driver::Spawn(int count, const std::string& resource) {
     }
   }
 }
+
+}  // namespace playtest

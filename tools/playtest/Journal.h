@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/base/Log.h"
+
+namespace playtest {
 
 // Collects the log and the analytics events for as long as it lives. Either may come from any thread.
 class Journal {
@@ -52,3 +55,5 @@ class Journal {
   std::vector<Event> events_;
   std::vector<std::string> errors_;
 };
+
+}  // namespace playtest

@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "home/wallet/Tag.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr float kCellSize = 0.5f;
@@ -106,3 +108,5 @@ std::vector<Vec3> RouteFinder::Straighten(const Vec3& from, const std::vector<Ve
   corners.push_back(cells.back());
   return corners;
 }
+
+}  // namespace playtest

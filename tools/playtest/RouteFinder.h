@@ -6,6 +6,8 @@
 
 #include "core/Prelude.h"
 
+namespace playtest {
+
 // Finds ways for the player over the ground, by feeling for solid scenery on a grid. It sees the scene as it was when
 // each cell was first asked about, so make a new one when a door has opened.
 class RouteFinder {
@@ -37,3 +39,5 @@ class RouteFinder {
   LayerMask walkedPast_;
   std::unordered_map<std::int64_t, bool> open_;
 };
+
+}  // namespace playtest

@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "core/Prelude.h"
 #include "home/tutorial/TutorialStep.h"
+
+namespace playtest {
 
 namespace SavedGames {
 
@@ -41,3 +44,5 @@ void Store(const std::filesystem::path& folder, const Data::MainData& record) {
 }
 
 }  // namespace SavedGames
+
+}  // namespace playtest

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "core/MainData.h"
+#include "core/Prelude.h"
+
+namespace playtest {
 
 // Saved games to start from.
 namespace SavedGames {
@@ -17,3 +20,5 @@ Data::MainData Veteran(int portals);
 void Store(const std::filesystem::path& folder, const Data::MainData& record);
 
 }  // namespace SavedGames
+
+}  // namespace playtest

@@ -5,6 +5,8 @@
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 
+using namespace playtest;
+
 namespace {
 
 IVec2 ParseSize(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/Prelude.h"
 #include "engine/base/Time.h"
 #include "engine/content/Template.h"
 #include "engine/render/Environment.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelMesh.h"
 #include "engine/scene/World.h"
+
+namespace preview {
 
 using namespace engine;
 
@@ -205,3 +208,5 @@ double Showroom::MillisecondsToDraw(int pictures) {
   for (int i = 0; i < pictures; ++i) Use<Renderer>().DrawAndWait();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / pictures;
 }
+
+}  // namespace preview

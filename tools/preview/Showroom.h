@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/platform/VirtualPlatform.h"
 #include "engine/render/Renderer.h"
+
+namespace preview {
 
 struct ShowroomOptions {
   std::vector<std::string> subjects;  // resource paths, or templates written in place
@@ -48,3 +51,5 @@ class Showroom {
   engine::Ref<engine::Camera> camera_;
   engine::Vec3 target_{0};
 };
+
+}  // namespace preview

@@ -5,6 +5,8 @@
 #include "Showroom.h"
 #include "app/Game.h"
 
+using namespace preview;
+
 using namespace engine;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "home/player/Player.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 void Booster::OnContactEnter(Collider& other) {
   if (!Player::Is(other)) return;
   Apply();
@@ -15,3 +17,5 @@ void Booster::OnContactEnter(Collider& other) {
 void HealthBooster::Apply() { BoosterManager::Instance->GetBoosterHP(percentBonus / 100); }
 void LightTimeBooster::Apply() { BoosterManager::GetLightTimeBooster(lightTimeBonus); }
 void SpeedBooster::Apply() { BoosterManager::Instance->GetSpeedBonus(); }
+
+}  // namespace combat

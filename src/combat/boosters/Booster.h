@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // Something lying in the stage that helps the hunter once, when he touches it.
 class Booster : public Component {
  public:
@@ -38,3 +40,5 @@ class SpeedBooster : public Booster {
   void Apply() override;
   std::string_view EventPrefix() const override { return "Booster_SpeedBoost_"; }
 };
+
+}  // namespace combat

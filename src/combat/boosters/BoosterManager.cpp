@@ -5,6 +5,8 @@
 #include "combat/ui/CombatScene_UIManager.h"
 #include "core/Observer.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kLastingAttackBonus = 0.5f;
@@ -45,3 +47,5 @@ void BoosterManager::OnFrame() {
 void BoosterManager::GetBoosterHP(float percent) { player->SetCurrentHP(player->GetCurrentHP() + baseHp * percent); }
 
 void BoosterManager::GetLightTimeBooster(float lightime) { Stage().BonusLightDuration(lightime); }
+
+}  // namespace combat

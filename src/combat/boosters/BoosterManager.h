@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 class PlayerCombat;
 
 // Works out the hunter's attack and speed anew in every frame, from what he set out with and the bonuses in force.
@@ -25,3 +27,5 @@ class BoosterManager : public Component {
   float maxBoosterSpeed = 5;                            // seconds that a speed boost lasts
   float currentBoosterSpeedTime = 0;
 };
+
+}  // namespace combat

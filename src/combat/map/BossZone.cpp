@@ -5,6 +5,8 @@
 #include "core/Observer.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 void ShapeLike(NavVolume& volume, const BoxCollider* box) {
@@ -54,3 +56,5 @@ void BossZone::OnContactEnter(Collider& other) {
   Observer::Instance->Notify(EventName::PlayerGoIntoBossZone);
   BossLineZone->isTrigger = false;
 }
+
+}  // namespace combat

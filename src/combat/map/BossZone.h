@@ -4,6 +4,8 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/Line.h"
 
+namespace combat {
+
 // The arena. It shuts behind the hunter, and keeps ordinary enemies out and the boss in.
 class BossZone : public Component, public GroundBox {
  public:
@@ -25,3 +27,5 @@ class BossZone : public Component, public GroundBox {
   void MeasureEntrance();
   void PlayerGoIntoBossZone();
 };
+
+}  // namespace combat

@@ -6,6 +6,8 @@
 #include "enemies/Dissolve.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kOpenSeconds = 1;
@@ -59,3 +61,5 @@ void ChestZone::DropContents() {
     kChestShower.Drop(type, item.number, Position(), Position());
   }
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/Model.h"
 
+namespace combat {
+
 enum class ItemInChestType { Essences, Runes };
 
 struct ItemInChest {
@@ -39,3 +41,5 @@ class ChestZone : public WaitingZone {
   void DropContents();
   void Disappear();
 };
+
+}  // namespace combat

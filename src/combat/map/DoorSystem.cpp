@@ -4,6 +4,8 @@
 #include "engine/render/Model.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kWallHeight = 3.31f;
@@ -33,3 +35,5 @@ void DoorSystem_Unlock::OnContactEnter(Collider& other) {
 void DoorSystem_Unlock::OnContactExit(Collider& other) {
   if (Player::Is(other)) doorSystem->PlayerLeft();
 }
+
+}  // namespace combat

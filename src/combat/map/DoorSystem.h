@@ -2,6 +2,8 @@
 
 #include "combat/map/WaitingZone.h"
 
+namespace combat {
+
 // Marks a piece of wall below a door; it carries a Model.
 class DoorSystem_Wall : public Component {};
 
@@ -29,3 +31,5 @@ class DoorSystem_Unlock : public Component {
 
   Ref<DoorSystem> doorSystem;
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "core/pools/ResourcesManager.h"
 #include "enemies/Enemy.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kSpawnHeight = 3;
@@ -78,3 +80,5 @@ void EnemySpawnZone::Init() {
   const GroundBox area = GroundBox::Of(boxCollider, *this);
   for (const EnemySpawn& group : Enemies) group.Place([&area] { return area.RandomPoint(kSpawnHeight); });
 }
+
+}  // namespace combat

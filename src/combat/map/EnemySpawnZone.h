@@ -3,6 +3,8 @@
 #include "combat/pickups/Drops.h"
 #include "engine/physics/Collider.h"
 
+namespace combat {
+
 class Enemy;
 class EnemyStat;
 
@@ -42,3 +44,5 @@ class EnemySpawnZone : public Component {
   std::vector<EnemySpawn> Enemies;
   Ref<BoxCollider> boxCollider;
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/physics/Collider.h"
 
+namespace combat {
+
 // The world bounds of a box collider on the ground plane.
 struct GroundBox {
   // A missing box is logged and has all its bounds at 0.
@@ -21,3 +23,5 @@ struct GroundBox {
   float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
   Vec3 centerPoint{0};
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "combat/ui/CombatScene_UIManager.h"
 #include "enemies/bosses/Boss.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kNavigationSeconds = 0.5f;
@@ -48,3 +50,5 @@ float Map::ProgressAt(const Vec3& position) const {
   const float length = bossZone->minZ - safeZone->centerPoint.z;
   return length == 0 ? 0 : (position.z - safeZone->centerPoint.z) / length;
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "combat/map/SafeZone.h"
 #include "engine/navigation/NavSurface.h"
 
+namespace combat {
+
 class Boss;
 class ChestZone;
 class EnemySpawnZone;
@@ -38,3 +40,5 @@ class Map : public Component {
   void SwitchOnNavigation();
   void ChooseChests();
 };
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "core/Observer.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 void SafeZone::Describe(Schema<SafeZone>& schema) { FIELDS(schema, Safezone, minX, maxX, minZ, maxZ, centerPoint); }
 
 void SafeZone::OnCreate() {
@@ -16,3 +18,5 @@ void SafeZone::OnContactExit(Collider& other) {
   Observer::Instance->Notify(EventName::PlayerOutSafeZone);
   Owner().SetActive(false);
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "combat/map/GroundBox.h"
 
+namespace combat {
+
 // Where the hunter starts. The battle begins when he first leaves it.
 class SafeZone : public Component, public GroundBox {
  public:
@@ -11,3 +13,5 @@ class SafeZone : public Component, public GroundBox {
 
   Ref<BoxCollider> Safezone;
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "core/Observer.h"
 
+namespace combat {
+
 void WaitingZone::Describe(Schema<WaitingZone>& schema) {
   FIELDS(schema, ProgressZone, isPlayerInTrigger, progressTrigger);
 }
@@ -23,3 +25,5 @@ void WaitingZone::PlayerLeft() {
   isPlayerInTrigger = false;
   Observer::Instance->Notify(leaveTopic_);
 }
+
+}  // namespace combat

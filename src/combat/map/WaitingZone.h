@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Marker.h"
 
+namespace combat {
+
 // What chests and doors share: a spot that fills while the hunter stands on it, and remembers how far it got.
 class WaitingZone : public Component {
  public:
@@ -29,3 +31,5 @@ class WaitingZone : public Component {
   std::string_view leaveTopic_;
   bool filled_ = false;
 };
+
+}  // namespace combat

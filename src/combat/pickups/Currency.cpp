@@ -3,6 +3,8 @@
 #include "core/Observer.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kRestSeconds = 2;
@@ -34,3 +36,5 @@ void Currency::OnContactEnter(Collider& other) {
 
 std::string_view EssencesCurrency::Topic() const { return EventName::GetEssences; }
 std::string_view RunesCurrency::Topic() const { return EventName::GetRunes; }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Trail.h"
 
+namespace combat {
+
 // A pick-up. It lies where it lands for a moment, then flies to the hunter, and is credited when it touches him.
 class Currency : public Component {
  public:
@@ -32,3 +34,5 @@ class EssencesCurrency : public Currency {
 class RunesCurrency : public Currency {
   std::string_view Topic() const override;
 };
+
+}  // namespace combat

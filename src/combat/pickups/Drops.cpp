@@ -4,6 +4,8 @@
 #include "combat/stage/CombatScene_GameManager.h"
 #include "core/pools/ObjectPooling.h"
 
+namespace combat {
+
 void Shower::Drop(CurrencyType type, int amount, const Vec3& source, const Vec3& center) const {
   const std::string_view path = type == CurrencyType::rune ? "Prefabs/Currency/Runes" : "Prefabs/Currency/Essences";
   const int count = std::min(amount, mostPickups);
@@ -14,3 +16,5 @@ void Shower::Drop(CurrencyType type, int amount, const Vec3& source, const Vec3&
     pickup->Throw(center + Vec3(offset.x, 0, offset.y), jumpHeight, seconds);
   }
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 enum class CurrencyType { essences, rune };
 
 struct CurrencyEnemySpawn {
@@ -27,3 +29,5 @@ struct Shower {
 inline constexpr Shower kEnemyShower{1.5f, 2, 0.5f, 51};
 inline constexpr Shower kBossShower{5, 5, 1, 201};
 inline constexpr Shower kChestShower{1.5f, 2, 0.5f, std::numeric_limits<int>::max()};
+
+}  // namespace combat

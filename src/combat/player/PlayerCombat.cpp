@@ -15,6 +15,8 @@
 #include "home/weapons/WeaponManager.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 namespace {
 
 // In the tutorial stage, which comes before the home world and its managers, he is at the height of his powers.
@@ -332,3 +334,5 @@ void PlayerCombat::DropGun() {
     body.AddSpin(tutorial::kGunSpin);
   });
 }
+
+}  // namespace combat

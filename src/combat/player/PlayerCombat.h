@@ -7,6 +7,8 @@
 #include "engine/render/Line.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 // The hunter in a stage. The stick walks him; he picks the nearest enemy in sight and fires by himself, each shot
 // leaving at an event of his clips.
 class PlayerCombat : public Player {
@@ -87,3 +89,5 @@ class PlayerCombat : public Player {
 
 // The player of the combat scene.
 inline PlayerCombat& Hunter() { return *Ref(dynamic_cast<PlayerCombat*>(Player::instance.Get())); }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 enum class Hand { right, left };
 enum class WeaponCombatType { Pistol, LongGun };
 
@@ -19,3 +21,5 @@ class WeaponCombat : public Component {
 
 // Marks a weapon model. It has no behaviour: the recoil is in the hunter's own clips.
 class WeaponAnim : public Component {};
+
+}  // namespace combat

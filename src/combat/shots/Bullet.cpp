@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "home/wallet/Tag.h"
 
+namespace combat {
+
 void Bullet::Init(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage, bool isCrit) {
   Launch(position, direction, shotSpeed, shotDamage);
   crit = isCrit;
@@ -31,3 +33,5 @@ void Bullet::ShowImpact(const Collider& struck) const {
   const Vec3 point = struck.ClosestPoint(Position());
   ObjectPooling::Show("Prefabs/VFX/Arrow_HitEnemy", point).SetRotation(LookRotation(point - struck.Position()));
 }
+
+}  // namespace combat

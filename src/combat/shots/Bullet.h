@@ -2,6 +2,8 @@
 
 #include "combat/shots/Shot.h"
 
+namespace combat {
+
 enum class ProjectileType { Crossbow, Pistol, Rifle };
 
 // The hunter's shot.
@@ -18,3 +20,5 @@ class Bullet : public Shot {
  private:
   void ShowImpact(const Collider& struck) const;
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "home/player/Player.h"
 #include "home/wallet/Tag.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kShrinkSeconds = 0.5f;
@@ -57,3 +59,5 @@ void Volley::FireFan(float count, float degreesApart) const {
     Fire(static_cast<float>(-pair) * degreesApart);
   }
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/shots/Shot.h"
 #include "engine/render/Trail.h"
 
+namespace combat {
+
 // An enemy's shot. It passes through the player, hurting him, and ends at scenery.
 class Bullet_Enemy : public Shot {
  public:
@@ -43,3 +45,5 @@ struct Volley {
   // One straight on, and pairs to either side, `degreesApart`, until there are at least `count`.
   void FireFan(float count, float degreesApart) const;
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/Target.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kFuseSeconds = 0.1f;
@@ -14,3 +16,5 @@ void Bullet_Explode_Golem::OnEnable() {
     if (IsPlayerWithin(Position(), radius, layer)) Player::instance->Hit(damage);
   });
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // A blast that hurts the player once, just after it is activated, if he is within its radius.
 class Bullet_Explode_Golem : public Component {
  public:
@@ -17,3 +19,5 @@ class Bullet_Explode_Golem : public Component {
   float damage = 0;
   float radius = 0;
 };
+
+}  // namespace combat

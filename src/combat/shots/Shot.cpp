@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 void Shot::Launch(const Vec3& position, const Vec3& direction, float shotSpeed, float shotDamage) {
   speed = shotSpeed;
   damage = shotDamage;
@@ -30,3 +32,5 @@ void Shot::HurtPlayer() const {
   if (!byBoss) return Player::instance->Hit(damage);
   if (firedBy) firedBy->HurtPlayer(damage);
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 class Boss;
 
 // Something from the pool that flies along its own forward axis, for ten seconds at most.
@@ -29,3 +31,5 @@ class Shot : public Component {
   Ref<Boss> firedBy;
   bool byBoss = false;  // a shot whose boss is gone was still his
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // Gives a pooled effect back some time after it was activated.
 class VFX_ArrowHitEnemy : public Component {
  public:
@@ -15,3 +17,5 @@ class VFX_ArrowHitEnemy : public Component {
   float timer = 0;
   float deathtimer = 10;  // seconds
 };
+
+}  // namespace combat

@@ -15,6 +15,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 namespace {
 
 // An enemy is switched off beyond these distances from the player.
@@ -259,3 +261,5 @@ Vec2 CombatScene_GameManager::GenerateRandomPointInCircle(float radius) {
   const float distance = radius * std::sqrt(Random::Range(0.0f, 1.0f));
   return distance * Vec2(std::cos(angle), std::sin(angle));
 }
+
+}  // namespace combat

@@ -7,6 +7,8 @@
 #include "engine/animation/TargetGroup.h"
 #include "engine/render/Volume.h"
 
+namespace combat {
+
 class Enemy;
 class Map;
 
@@ -110,3 +112,5 @@ class CombatScene_GameManager : public Component {
 // Short for the stage manager, and for the stage's sound player.
 inline CombatScene_GameManager& Stage() { return *CombatScene_GameManager::Instance; }
 inline void PlaySound(SoundTag sound) { Halvik::Common::SoundManager::Instance->PlaySFX(sound); }
+
+}  // namespace combat

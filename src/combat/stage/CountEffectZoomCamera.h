@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // Remembers, for this run of the game, which stages have had their full intro.
 class CountEffectZoomCamera : public Component {
  public:
@@ -19,3 +21,5 @@ class CountEffectZoomCamera : public Component {
 
   std::vector<int> idMaps;
 };
+
+}  // namespace combat

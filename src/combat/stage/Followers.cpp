@@ -6,6 +6,8 @@
 #include "engine/physics/Body.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr Vec3 kLampOffset{-1, 2.5f, 2};
@@ -36,3 +38,5 @@ void Centerpoint::OnFrame() {
 }
 
 void FollowerController::OnFrame() { agent->SetDestination(Player::instance->Position()); }
+
+}  // namespace combat

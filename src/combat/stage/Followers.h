@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/navigation/NavAgent.h"
 
+namespace combat {
+
 // The lamp that floats beside the hunter.
 class LightFollowPlayer : public Component {
  public:
@@ -38,3 +40,5 @@ class FollowerController : public Component {
 
   Ref<NavAgent> agent;
 };
+
+}  // namespace combat

@@ -14,6 +14,8 @@
 #include "services/catalogue/AssetBundleLoading.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 namespace {
 
 constexpr std::array kShowcaseStages{1001, 1002};
@@ -134,3 +136,5 @@ void CombatScene_GameManager::ShowControls(bool shown) {
   joystickObject->SetActive(shown);
   Hunter().HealthBar->sldHealthBar->Owner().SetActive(shown);
 }
+
+}  // namespace combat

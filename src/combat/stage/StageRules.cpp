@@ -11,6 +11,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Scatter.h"
 
+namespace combat {
+
 namespace {
 
 constexpr std::string_view kOwnFolder = "Stages/";
@@ -239,3 +241,5 @@ void StageRules::CheckDocument(const Bundle& bundle, const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
   if (path.starts_with(kOwnFolder) && name.starts_with(kStageName)) Build(bundle, name);
 }
+
+}  // namespace combat

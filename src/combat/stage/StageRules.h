@@ -9,6 +9,8 @@ namespace engine {
 class Bundle;
 }
 
+namespace combat {
+
 // What a stage must have, and what one from outside may have. Both functions give a copy that is in no scene yet, and
 // throw ContentError.
 namespace StageRules {
@@ -22,3 +24,5 @@ std::unique_ptr<Object> Build(const Bundle& bundle, const std::string& name);
 void CheckDocument(const Bundle& bundle, const std::string& path);
 
 }  // namespace StageRules
+
+}  // namespace combat

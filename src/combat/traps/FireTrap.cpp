@@ -1,5 +1,7 @@
 #include "combat/traps/FireTrap.h"
 
+namespace combat {
+
 void FireTrap::OnCreate() {
   boxCollider = Owner().Get<BoxCollider>();
   SetReach(0);
@@ -17,3 +19,5 @@ void FireTrap::SetReach(float reach) {
   flame->SetActive(reach > 0);
   flame->SetLocalScale({reach, 1, 1});
 }
+
+}  // namespace combat

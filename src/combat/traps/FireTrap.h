@@ -3,6 +3,8 @@
 #include "combat/traps/HurtingTrap.h"
 #include "engine/physics/Collider.h"
 
+namespace combat {
+
 // A flame that sweeps out from the +X end of its object's unit box, and back. The object's scale gives its size.
 class FireTrap : public HurtingTrap {
  public:
@@ -19,3 +21,5 @@ class FireTrap : public HurtingTrap {
   Ref<BoxCollider> boxCollider;
   Tween sweep_;
 };
+
+}  // namespace combat

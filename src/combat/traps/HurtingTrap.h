@@ -3,6 +3,8 @@
 #include "combat/traps/Trap.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 // Hurts the player for as long as he stands in it while it is on; his own moment of safety spaces the hits.
 class HurtingTrap : public Trap {
  public:
@@ -14,3 +16,5 @@ class HurtingTrap : public Trap {
 
   float damage = 0;
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/player/PlayerCombat.h"
 #include "core/Observer.h"
 
+namespace combat {
+
 void SlowTrap::OnFirstFrame() {
   Observer::Instance->AddObserver(EventName::PlayerEffectUpdate, this, &SlowTrap::CutSpeed);
   Trap::OnFirstFrame();
@@ -20,3 +22,5 @@ void SlowTrap::OnContactExit(Collider& other) {
 void SlowTrap::CutSpeed() {
   if (isPlayerIn && isActive) Hunter().SetSpeed(Hunter().GetSpeed() * (100 - slowPercent) / 100);
 }
+
+}  // namespace combat

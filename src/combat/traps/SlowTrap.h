@@ -2,6 +2,8 @@
 
 #include "combat/traps/Trap.h"
 
+namespace combat {
+
 // Takes a share of the player's speed while he stands in it and it is on.
 class SlowTrap : public Trap {
  public:
@@ -16,3 +18,5 @@ class SlowTrap : public Trap {
  private:
   void CutSpeed();
 };
+
+}  // namespace combat

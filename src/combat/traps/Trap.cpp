@@ -2,6 +2,8 @@
 
 #include "combat/stage/CombatScene_GameManager.h"
 
+namespace combat {
+
 void Trap::Describe(Schema<Trap>& schema) {
   FIELDS(schema, startTime, timePeriodActive, timePeriodInactive, warningTime, Avatar, isActive);
 }
@@ -32,3 +34,5 @@ void Trap::ComeOnAfter(float seconds) {
   Stage().DelayFunction(this, std::max(seconds - warningTime, 0.0f), [this] { Avatar->SetBool("Warning", true); });
   Stage().DelayFunction(this, seconds, [this] { Active(); });
 }
+
+}  // namespace combat

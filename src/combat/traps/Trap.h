@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/animation/Animator.h"
 
+namespace combat {
+
 // A hazard that comes on and goes off by turns until the stage ends. The stage manager keeps its time, so the cycle
 // goes on while the trap's own object is switched off.
 class Trap : public Component {
@@ -31,3 +33,5 @@ class Trap : public Component {
   void SetPhase(bool active);
   void ComeOnAfter(float seconds);
 };
+
+}  // namespace combat

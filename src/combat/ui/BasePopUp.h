@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // The base of the combat scene's popups.
 class BasePopUp : public Component {
  public:
@@ -15,3 +17,5 @@ class BasePanel : public Component {
   virtual void Open() { Owner().SetActive(true); }
   virtual void Close() { Owner().SetActive(false); }
 };
+
+}  // namespace combat

@@ -1,5 +1,7 @@
 #include "combat/ui/ButtonSetting.h"
 
+namespace combat {
+
 void ButtonSetting::Describe(Schema<ButtonSetting>& schema) {
   FIELDS(schema, buttonOn, buttonOff, onPointerUp, onPointerDown, offPointerUp, offPointerDown, isOn);
 }
@@ -13,3 +15,5 @@ void ButtonSetting::Set(bool value) {
 void ButtonSetting::Show(const Asset<Picture>& whenOn, const Asset<Picture>& whenOff) {
   (isOn ? buttonOn : buttonOff)->sprite = isOn ? whenOn : whenOff;
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+namespace combat {
+
 // The look of a switch in the stage's settings.
 class ButtonSetting : public Component, public PointerListener {
  public:
@@ -20,3 +22,5 @@ class ButtonSetting : public Component, public PointerListener {
  private:
   void Show(const Asset<Picture>& whenOn, const Asset<Picture>& whenOff);
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "core/Observer.h"
 #include "engine/ui/Text.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kFadeSeconds = 1;
@@ -33,3 +35,5 @@ void CS_BeginCombatScene::Close() {
   fadeout.Stop();
   tween::Member(this, titleImage, &CanvasGroup::alpha, 0, kFadeSeconds).Then([this] { BasePopUp::Close(); });
 }
+
+}  // namespace combat

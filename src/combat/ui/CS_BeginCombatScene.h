@@ -3,6 +3,8 @@
 #include "combat/ui/BasePopUp.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace combat {
+
 // The stage's name, which fades in and then out by itself.
 class CS_BeginCombatScene : public BasePopUp {
  public:
@@ -20,3 +22,5 @@ class CS_BeginCombatScene : public BasePopUp {
 
   RoutineHandle fadeout;
 };
+
+}  // namespace combat

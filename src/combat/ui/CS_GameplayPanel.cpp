@@ -10,6 +10,8 @@
 #include "home/stats/StatManager.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace combat {
+
 namespace {
 
 constexpr int kFlickerFromSecond = 5;
@@ -104,3 +106,5 @@ void CS_GameplayPanel::ShowTally(CurrencyItemUI& counter, float CurrencyManager:
   Stage().DelayFunction(&counter, kTallySeconds,
                         [&counter, tally] { counter.SetText((*CurrencyManager::instance).*tally); });
 }
+
+}  // namespace combat

@@ -7,7 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+namespace home {
 class CurrencyManager;
+}  // namespace home
+
+namespace combat {
 
 // The heads-up display of a stage.
 class CS_GameplayPanel : public BasePanel {
@@ -46,3 +50,5 @@ class CS_GameplayPanel : public BasePanel {
   void GetRunes();
   void ShowTally(CurrencyItemUI& counter, float CurrencyManager::*tally);
 };
+
+}  // namespace combat

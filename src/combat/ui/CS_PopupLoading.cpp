@@ -2,6 +2,8 @@
 
 #include "core/Observer.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kFadeSeconds = 2;
@@ -18,3 +20,5 @@ void CS_PopupLoading::LoadMapDone() {
     Observer::Instance->Notify(EventName::LoadingCombatDone);
   });
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/ui/BasePopUp.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace combat {
+
 // Covers the stage until its map is there.
 class CS_PopupLoading : public BasePopUp {
  public:
@@ -14,3 +16,5 @@ class CS_PopupLoading : public BasePopUp {
  private:
   void LoadMapDone();
 };
+
+}  // namespace combat

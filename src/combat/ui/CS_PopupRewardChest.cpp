@@ -9,6 +9,8 @@
 #include "services/clock/WorldTimeAPI.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kCrystalPrice = 30;
@@ -95,3 +97,5 @@ void CS_PopupRewardChest::OpenChest(bool doubled, std::string_view event) {
   Analytics::Send(std::string(event));
   Analytics::Send(fmt::format("{}_{}", event, Stage().IdMap));
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace combat {
+
 class ChestZone;
 
 // Opens a filled chest: once as it is, or doubled for a video or for crystal.
@@ -32,3 +34,5 @@ class CS_PopupRewardChest : public PausingPopUp {
   void OpenChest(bool doubled, std::string_view event);
   void ShowAllowance();
 };
+
+}  // namespace combat

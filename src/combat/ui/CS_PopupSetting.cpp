@@ -6,6 +6,8 @@
 #include "engine/platform/Preferences.h"
 #include "services/remote/Analytics.h"
 
+namespace combat {
+
 namespace {
 
 // A preference of 0, or none, means on.
@@ -65,3 +67,5 @@ void CS_PopupSetting::ReturnBase() {
     if (!endingAlready) Observer::Instance->Notify(EventName::ReturnBase, true);
   });
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/ui/ButtonSetting.h"
 #include "combat/ui/PausingPopUp.h"
 
+namespace combat {
+
 // Pauses the stage, and offers the three switches and the way home.
 class CS_PopupSetting : public PausingPopUp {
  public:
@@ -21,3 +23,5 @@ class CS_PopupSetting : public PausingPopUp {
  private:
   Ref<ButtonSetting> settingMusic, settingSound, settingVibration;
 };
+
+}  // namespace combat

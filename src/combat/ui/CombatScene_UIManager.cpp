@@ -1,5 +1,7 @@
 #include "combat/ui/CombatScene_UIManager.h"
 
+namespace combat {
+
 void CombatScene_UIManager::Describe(Schema<CombatScene_UIManager>& schema) {
   FIELDS(schema, GameplayPanel, CS_PopupOutOfLight, CS_PopupDeath, CS_PopupWin, CS_PopupLoading, CS_PopupSetting,
          CS_PopupRewardChest);
@@ -20,3 +22,5 @@ void CombatScene_UIManager::OpenGameplayPanel() {
   CloseAllPopup();
   GameplayPanel->Open();
 }
+
+}  // namespace combat

@@ -6,6 +6,8 @@
 #include "combat/ui/CS_PopupSetting.h"
 #include "combat/ui/EndTitle.h"
 
+namespace combat {
+
 // The switchboard of the combat scene's screens.
 class CombatScene_UIManager : public Component {
  public:
@@ -41,3 +43,5 @@ class CombatScene_UIManager : public Component {
 // Short for the manager, and for the heads-up display.
 inline CombatScene_UIManager& Screens() { return *CombatScene_UIManager::Instance; }
 inline CS_GameplayPanel& Hud() { return *Screens().GameplayPanel; }
+
+}  // namespace combat

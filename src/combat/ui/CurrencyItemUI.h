@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Text.h"
 
+namespace combat {
+
 // A counter of what this stage has brought in.
 class CurrencyItemUI : public Component {
  public:
@@ -16,3 +18,5 @@ class CurrencyItemUI : public Component {
 
   Ref<Text> txtNumber;
 };
+
+}  // namespace combat

@@ -1,5 +1,7 @@
 #include "combat/ui/DamageText.h"
 
+namespace combat {
+
 namespace {
 
 constexpr Vec3 kTilt{45, 0, 0};
@@ -45,3 +47,5 @@ void DamageText::RiseAndFade() {
           .With(Ease::OutQuad)
           .Then([this] { Owner().SetActive(false); })};
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Text.h"
 
+namespace combat {
+
 // A number from the pool that rises from a hit and fades.
 class DamageText : public Component {
  public:
@@ -26,3 +28,5 @@ class DamageText : public Component {
   Ref<Object> followed_;
   Vec3 followedFrom_{0};
 };
+
+}  // namespace combat

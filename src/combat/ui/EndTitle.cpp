@@ -1,5 +1,7 @@
 #include "combat/ui/EndTitle.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kFadeSeconds = 1;
@@ -18,3 +20,5 @@ void EndTitle::Open() {
     tween::Member(this, group, &CanvasGroup::alpha, 0, kFadeSeconds).Delay(kShownSeconds);
   }
 }
+
+}  // namespace combat

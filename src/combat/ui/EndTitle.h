@@ -3,6 +3,8 @@
 #include "combat/ui/BasePopUp.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace combat {
+
 // The title that says how a stage has ended. The three differ only in their art.
 class EndTitle : public BasePopUp {
  public:
@@ -18,3 +20,5 @@ class EndTitle : public BasePopUp {
 class CS_PopupDeath : public EndTitle {};
 class CS_PopupOutOfLight : public EndTitle {};
 class CS_PopupWin : public EndTitle {};
+
+}  // namespace combat

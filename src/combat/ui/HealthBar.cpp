@@ -3,6 +3,8 @@
 #include "core/Observer.h"
 #include "engine/ui/Canvas.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kCatchUp = 20;  // share of the way, a second
@@ -24,3 +26,5 @@ void HealthBar::Follow(float share) {
 void HealthBar::PlayerEndGame() {
   if (Object* parent = Owner().Parent(); parent && parent->GetInParents<Canvas>()) parent->SetActive(false);
 }
+
+}  // namespace combat

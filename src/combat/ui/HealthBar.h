@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Slider.h"
 
+namespace combat {
+
 // A health bar on the screen, which may follow a point of the world. It goes when the stage ends.
 class HealthBar : public Component {
  public:
@@ -24,3 +26,5 @@ class HealthBar : public Component {
   void Follow(float share);
   void PlayerEndGame();
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "combat/ui/HealthBar.h"
 
+namespace combat {
+
 // The bar over the hunter's head while he opens a chest or a door.
 class OpenChest : public Component {
  public:
@@ -16,3 +18,5 @@ class OpenChest : public Component {
   Ref<Object> ChestPosUI;  // optional
   Ref<Slider> openChest;
 };
+
+}  // namespace combat

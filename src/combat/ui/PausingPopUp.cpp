@@ -2,6 +2,8 @@
 
 #include "combat/stage/CombatScene_GameManager.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kScaleSeconds = 0.25f;
@@ -27,3 +29,5 @@ void PausingPopUp::ShrinkAway(std::function<void()> then) {
     if (then) then();
   });
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "combat/ui/BasePopUp.h"
 
+namespace combat {
+
 // A popup whose window grows and shrinks on real time, and which takes one answer for each time that it is opened.
 class PausingPopUp : public BasePopUp {
  public:
@@ -22,3 +24,5 @@ class PausingPopUp : public BasePopUp {
   Tween scaling_;
   bool awaitsAnswer_ = false;
 };
+
+}  // namespace combat

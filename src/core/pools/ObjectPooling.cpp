@@ -2,6 +2,8 @@
 
 #include "core/pools/ResourcesManager.h"
 
+namespace core {
+
 Object& ObjectPooling::GetObject(const Asset<Template>& key) {
   for (Object* instance : _poolObjects[key]) {
     if (instance && !instance->IsActiveSelf()) return *instance;
@@ -23,3 +25,5 @@ Object& ObjectPooling::Show(std::string_view path, const Vec3& position) {
   object.SetActive(true);
   return object;
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace core {
+
 // The combat stage's pool. The caller places and activates what it gets, and gives it back by deactivating it.
 class ObjectPooling : public Component {
  public:
@@ -32,3 +34,5 @@ class ObjectPooling : public Component {
  private:
   std::map<Asset<Template>, std::vector<Ref<Object>>> _poolObjects;
 };
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/pools/Pooling.h"
 
+namespace core {
+
 Object& Pooling::Spawn(const Template& objectToSpawn, const Vec3& spawnPosition, const Quat& spawnRotation) {
   PoolObject* bucket = instance->FindBucket(objectToSpawn.Name());
   if (!bucket) bucket = &instance->ObjectPools.emplace_back(PoolObject{objectToSpawn.Name()});
@@ -30,3 +32,5 @@ PoolObject* Pooling::FindBucket(std::string_view name) {
   const auto bucket = std::ranges::find(ObjectPools, name, &PoolObject::ObjectType);
   return bucket == ObjectPools.end() ? nullptr : &*bucket;
 }
+
+}  // namespace core

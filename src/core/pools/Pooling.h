@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace core {
+
 struct PoolObject {
   std::string ObjectType;                  // the template's name
   std::deque<Ref<Object>> InactiveObject;  // oldest first
@@ -25,3 +27,5 @@ class Pooling : public Component {
 
   std::vector<PoolObject> ObjectPools;
 };
+
+}  // namespace core

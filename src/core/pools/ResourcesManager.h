@@ -5,6 +5,8 @@
 
 #include "core/Prelude.h"
 
+namespace core {
+
 // The combat stage's cache of resources by path.
 class ResourcesManager : public Component {
  public:
@@ -40,3 +42,5 @@ class ResourcesManager : public Component {
 
   std::map<std::string, std::any, std::less<>> lstResources;
 };
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/sound/AudioManager.h"
 
+namespace core {
+
 namespace {
 
 constexpr float kLowestPitch = 0.75f;
@@ -39,3 +41,5 @@ void AudioManager::PlayBaseSound(const std::string& name, bool canpitch) {
 }
 
 float AudioManager::Pitch() { return Random::Range(kLowestPitch, kHighestPitch); }
+
+}  // namespace core

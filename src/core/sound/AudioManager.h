@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/audio/AudioSource.h"
 
+namespace core {
+
 struct SoundClip {
   std::string name;
   Asset<AudioClip> clip;
@@ -35,3 +37,5 @@ class AudioManager : public Component {
   // A random pitch for a base sound.
   static float Pitch();
 };
+
+}  // namespace core

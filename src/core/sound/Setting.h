@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace core {
+
 // Applies the player's sound switches to the home world's sound player. Its object must be active from the start.
 class Setting : public Component {
  public:
@@ -12,3 +14,5 @@ class Setting : public Component {
 
   static void Apply();
 };
+
+}  // namespace core

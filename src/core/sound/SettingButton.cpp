@@ -4,6 +4,8 @@
 #include "core/sound/Setting.h"
 #include "engine/platform/Preferences.h"
 
+namespace core {
+
 using SoundPreferences::kOff;
 using SoundPreferences::kOn;
 
@@ -26,3 +28,5 @@ void SettingButton::SwitchState() {
 }
 
 void SettingButton::ShowState() const { stateImage->sprite = state == kOff ? off : on; }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "core/sound/SoundPreferences.h"
 #include "engine/ui/Image.h"
 
+namespace core {
+
 // One switch of the home world's settings panel.
 class SettingButton : public Component {
  public:
@@ -20,3 +22,5 @@ class SettingButton : public Component {
  private:
   void ShowState() const;
 };
+
+}  // namespace core

@@ -2,7 +2,11 @@
 
 #include "core/sound/SoundPreferences.h"
 
+namespace core {
+
 void Sound::Describe(Schema<Sound>& schema) { FIELDS(schema, tag, clip, volume); }
+
+}  // namespace core
 
 namespace Halvik::Common {
 namespace {

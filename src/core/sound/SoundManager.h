@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/audio/AudioSource.h"
 
+namespace core {
+
 enum class SoundTag {
   Bgm_BattleTheme,
   Sfx_ButtonOpen,
@@ -28,6 +30,8 @@ struct Sound {
 
   static void Describe(Schema<Sound>& schema);
 };
+
+}  // namespace core
 
 namespace Halvik::Common {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
+
+namespace core {
+
 // The player's two sound switches, as integer preferences. A missing one is on.
 namespace SoundPreferences {
 
@@ -11,3 +15,5 @@ inline constexpr int kOff = 1;
 bool IsOff(const char* key);
 
 }  // namespace SoundPreferences
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Image.h"
 
+namespace core {
+
 // Lets taps on the clear parts of a button's picture fall through.
 class AlphaButton : public Component {
  public:
@@ -18,3 +20,5 @@ class AlphaButton : public Component {
  private:
   static constexpr float kFaintestTappable = 0.001f;
 };
+
+}  // namespace core

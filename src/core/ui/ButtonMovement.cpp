@@ -1,5 +1,7 @@
 #include "core/ui/ButtonMovement.h"
 
+namespace core {
+
 namespace {
 
 constexpr Vec2 kDrop{0, -12};  // canvas units
@@ -21,3 +23,5 @@ void ButtonMovement::OnPointerDown() {
 void ButtonMovement::OnPointerUp() {
   if (std::exchange(down_, false)) face_->SetAnchoredPosition(restPosition_);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Button.h"
 
+namespace core {
+
 // Drops a button's face, its first child, while it is held down.
 class ButtonMovement : public Component, public PointerListener {
  public:
@@ -16,3 +18,5 @@ class ButtonMovement : public Component, public PointerListener {
   Vec2 restPosition_{0};
   bool down_ = false;
 };
+
+}  // namespace core

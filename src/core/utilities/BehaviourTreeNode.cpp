@@ -1,5 +1,9 @@
 #include "core/utilities/BehaviourTreeNode.h"
 
+#include "core/Prelude.h"
+
+namespace core {
+
 using enum BehaviourTreeNodeState;
 
 BehaviourTreeNode::BehaviourTreeNode(Nodes nodes) {
@@ -39,3 +43,5 @@ BehaviourTreeNodeState Sequence::Evaluate() {
   }
   return state = anyRunning ? RUNNING : SUCCESS;
 }
+
+}  // namespace core

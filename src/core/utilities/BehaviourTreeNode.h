@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
+
+namespace core {
+
 enum class BehaviourTreeNodeState { RUNNING, SUCCESS, FAILURE };
 
 class BehaviourTreeNode {
@@ -52,3 +56,5 @@ class Sequence : public BehaviourTreeNode {
   using BehaviourTreeNode::BehaviourTreeNode;
   BehaviourTreeNodeState Evaluate() override;
 };
+
+}  // namespace core

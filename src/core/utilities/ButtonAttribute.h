@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "core/Prelude.h"
+
+namespace core {
+
 // Describes a button that an inspector shows for a method.
 struct ButtonAttribute {
   ButtonAttribute(std::string name, std::string row, float space)
@@ -12,3 +16,5 @@ struct ButtonAttribute {
   float Space;
   bool HasRow;
 };
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace core {
+
 struct ConversationData {
   std::string Question;
   std::string Answer;
@@ -19,3 +21,5 @@ class CSV : public Component {
 
   std::vector<std::string> listConversationData;
 };
+
+}  // namespace core

@@ -1,5 +1,6 @@
 #include "core/utilities/DataManager.h"
 
+#include "core/Prelude.h"
 #include "engine/content/TypeNames.h"
 #include "engine/platform/Preferences.h"
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/Prelude.h"
+
 namespace Halvik::Common {
 
 enum class SaveKey { PlayerData, WeaponData, StatData, StateData };

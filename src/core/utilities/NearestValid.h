@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "core/Prelude.h"
 #include "engine/base/Log.h"
+
+namespace core {
 
 // Moves a number that came from outside, such as a saved one, to the nearest in `least`..`most`, with a warning.
 // Returns whether it had to.
@@ -14,3 +17,5 @@ bool MoveToNearestValid(Number& value, Number least, Number most, std::string_vi
   value = nearest;
   return true;
 }
+
+}  // namespace core

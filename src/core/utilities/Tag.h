@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/Prelude.h"
+
 namespace Halvik::Common {
 
 // The framework's object tags. The game's own are in the global Tag.

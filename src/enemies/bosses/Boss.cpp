@@ -10,6 +10,8 @@
 #include "engine/physics/Body.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kMeshSearchRadius = 10;
@@ -101,3 +103,5 @@ void Boss::MoveToPosition(const Vec3& pos) {
 void StateDrivenBoss::Describe(Schema<StateDrivenBoss>& schema) {
   schema.Readout<&StateDrivenBoss::StateName>("currentState");
 }
+
+}  // namespace combat

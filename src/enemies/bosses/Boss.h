@@ -5,6 +5,8 @@
 #include "enemies/bosses/State_EventName.h"
 #include "engine/render/Model.h"
 
+namespace combat {
+
 class BossZone;
 
 // What every boss shares. It waits in its arena, can be hurt only once the player is there, and wins him the stage
@@ -82,3 +84,5 @@ class StateDrivenBoss : public Boss {
 
   StateMachine currentState;
 };
+
+}  // namespace combat

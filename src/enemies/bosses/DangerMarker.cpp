@@ -4,6 +4,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr Vec3 kLyingFlat{90, 0, 0};
@@ -31,3 +33,5 @@ StrikeMarker& StrikeMarker::Show(std::string_view path, const Vec3& position) {
 float StrikeMarker::Seconds() const { return Owner().Get<ClipPlayer>()->clip->length; }
 
 void ShowGroundImpact(const Vec3& position) { ObjectPooling::Show("Prefabs/VFX/Ground Impact", position); }
+
+}  // namespace combat

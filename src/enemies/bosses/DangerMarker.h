@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace combat {
+
 // A red mark on the ground, from the pool.
 class DangerMarker : public Component {
  public:
@@ -33,3 +35,5 @@ void PutAway(Ref<Marker>& marker) {
 
 // Dust and stones where something heavy has come down.
 void ShowGroundImpact(const Vec3& position);
+
+}  // namespace combat

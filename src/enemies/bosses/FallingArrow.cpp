@@ -4,6 +4,8 @@
 #include "enemies/bosses/Boss.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kStuckSeconds = 1;
@@ -48,3 +50,5 @@ void ArrowRain::Drop(const Vec3& spot, Boss& firedBy, float damage) const {
   arrow.Init(spot + kUp * height, kForward, speed, damage, marker.Owner());
   arrow.FiredBy(&firedBy);
 }
+
+}  // namespace combat

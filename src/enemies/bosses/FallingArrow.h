@@ -3,6 +3,8 @@
 #include "combat/shots/Shot.h"
 #include "enemies/bosses/DangerMarker.h"
 
+namespace combat {
+
 // The mark on the ground where an arrow is about to fall.
 class Bullet_Enemy_AarcherZombieBoss_Indicator : public DangerMarker {};
 
@@ -28,3 +30,5 @@ struct ArrowRain {
 
   void Drop(const Vec3& spot, Boss& firedBy, float damage) const;
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "home/player/Player.h"
 
+namespace combat {
+
 void MeleeBoss::TakeStats(const EnemyStat& stat) {
   StateDrivenBoss::TakeStats(stat);
   SetAttackRange(stat.AttackRange);
@@ -25,3 +27,5 @@ bool MeleeBoss::IsNearEndOfWay(float distance) const {
 void BlowVolume::Strike(const Collider& other) const {
   if (Player::Is(other)) boss->HurtPlayer();
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/Boss.h"
 
+namespace combat {
+
 // A boss that runs the player down and strikes him with trigger volumes, which its clips switch on.
 class MeleeBoss : public StateDrivenBoss {
  public:
@@ -27,3 +29,5 @@ class BlowVolume : public Component {
  private:
   Ref<Boss> boss;
 };
+
+}  // namespace combat

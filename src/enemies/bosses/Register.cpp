@@ -10,6 +10,8 @@
 #include "enemies/bosses/zombie_chieftain/ZombieChieftain.h"
 #include "enemies/bosses/zombie_king/ZombieKing.h"
 
+namespace combat {
+
 void RegisterBosses() {
   Register<Boss, Target>();
   Register<StateDrivenBoss, Boss>();
@@ -43,3 +45,5 @@ void RegisterBosses() {
   Register<Vampire_Attack1_Indicator, StrikeMarker>();
   Register<Vampire_Attack3_End_Bullet, Bullet_Enemy_Normal>();
 }
+
+}  // namespace combat

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "core/Prelude.h"
+
+namespace combat {
+
 // What a boss passes on to its current state when a clip event comes.
 struct State_EventName {
   static constexpr std::string_view BatBoss_Attack1_EndCharging = "BatBoss_Attack1_EndCharging";
@@ -29,3 +33,5 @@ struct State_EventName {
   static constexpr std::string_view ZombieChieftain_Summon = "ZombieChieftain_Summon";
   static constexpr std::string_view ZombieChieftain_End_Summon = "ZombieChieftain_End_Summon";
 };
+
+}  // namespace combat

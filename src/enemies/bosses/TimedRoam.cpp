@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/Boss.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
@@ -20,3 +22,5 @@ void TimedRoam::ContinueUntil(StateDrivenBoss& boss, float seconds, StatePattern
   if (time > seconds) boss.ChangeState(next);
   if (boss.HasArrived()) boss.MoveToRandomPosition();
 }
+
+}  // namespace combat

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "core/Prelude.h"
+
+namespace combat {
+
 class StateDrivenBoss;
 class StatePattern;
 
@@ -16,3 +20,5 @@ class TimedRoam {
  private:
   float time = 0;
 };
+
+}  // namespace combat

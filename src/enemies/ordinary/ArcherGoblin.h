@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/ChargingEnemy.h"
 
+namespace combat {
+
 // Draws its bow where the player can see it, and looses one arrow.
 class ArcherGoblin : public ChargingEnemy {
  public:
@@ -19,3 +21,5 @@ class ArcherGoblin : public ChargingEnemy {
     Arrow->SetActive(shown);
   }
 };
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "core/pools/ObjectPooling.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kSprintUnit = 0.8f;  // units a second for each point of the speed stat
@@ -32,3 +34,5 @@ void BombGolem::Explode() {
 
   ObjectPooling::Show("Prefabs/VFX/Ground Impact", Position());
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/ordinary/TintedEnemy.h"
 #include "engine/render/Marker.h"
 
+namespace combat {
+
 // Sprints at the player, stops, and blows itself up. Its attack clip is the fuse.
 class BombGolem : public TintedEnemy {
  public:
@@ -19,3 +21,5 @@ class BombGolem : public TintedEnemy {
 
   Ref<Marker> warning;  // the blast's reach, shown on the ground while the fuse burns
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/RangedEnemy.h"
 
+namespace combat {
+
 // A shooter that shows its shot gathering, from the start of the attack to the release.
 class ChargingEnemy : public RangedEnemy {
  public:
@@ -28,3 +30,5 @@ class ChargingEnemy : public RangedEnemy {
   virtual void ShowCharge(bool shown) { ChargingVFX->SetActive(shown); }
   virtual void Release() = 0;
 };
+
+}  // namespace combat

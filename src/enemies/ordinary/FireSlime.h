@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/ChargingEnemy.h"
 
+namespace combat {
+
 // Swells up and spits a fan of slow fireballs.
 class FireSlime : public ChargingEnemy {
   static constexpr float kFireballSpeed = 5;  // units a second
@@ -12,3 +14,5 @@ class FireSlime : public ChargingEnemy {
     Aim("Prefabs/Bullets/FireSlime_FireBall", kFireballSpeed).FireFan(kFireballs, kDegreesApart);
   }
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/RangedEnemy.h"
 
+namespace combat {
+
 // Hurls a boulder; a bigger golem hurls a bigger one.
 class Golem : public RangedEnemy {
  public:
@@ -12,3 +14,5 @@ class Golem : public RangedEnemy {
  private:
   static constexpr float kBoulderSpeed = 10;  // units a second
 };
+
+}  // namespace combat

@@ -2,5 +2,9 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 // Slides up and rams with its icicles.
 class IceSlime : public TintedEnemy {};
+
+}  // namespace combat

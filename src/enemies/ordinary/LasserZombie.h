@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 // The graveyard's small fry, which the zombie chieftain raises again and again.
 class LasserZombie : public TintedEnemy {
  public:
@@ -13,3 +15,5 @@ class LasserZombie : public TintedEnemy {
  private:
   std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
 };
+
+}  // namespace combat

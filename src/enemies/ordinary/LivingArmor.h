@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 // Keeps facing the player all through its swing, so that circling it does not help.
 class LivingArmor : public TintedEnemy {
  public:
@@ -13,3 +15,5 @@ class LivingArmor : public TintedEnemy {
  private:
   std::optional<float> DeathFadeSeconds() const override { return std::nullopt; }
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "combat/shots/Bullet_Enemy.h"
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 // A kind that shoots, and keeps the player in its sights for as long as the attack lasts.
 class RangedEnemy : public TintedEnemy {
  public:
@@ -21,3 +23,5 @@ class RangedEnemy : public TintedEnemy {
     return {shotTemplate, firePoint->Position(), Owner().Forward(), shotSpeed, attack};
   }
 };
+
+}  // namespace combat

@@ -15,6 +15,8 @@
 #include "enemies/ordinary/Zombie.h"
 #include "enemies/ordinary/bat/Bat.h"
 
+namespace combat {
+
 void RegisterOrdinaryEnemies() {
   Register<TintedEnemy, Enemy>();
   Register<RangedEnemy, TintedEnemy>();
@@ -35,3 +37,5 @@ void RegisterOrdinaryEnemies() {
   Register<Spectral, TintedEnemy>();
   Register<Zombie, TintedEnemy>();
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/Enemy.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 // Notices anyone close by, whatever its stat record says. It neither flashes nor dissolves: it falls apart.
 class Skeleton : public Enemy {
  public:
@@ -14,3 +16,5 @@ class Skeleton : public Enemy {
  private:
   static constexpr float kCloseSight = 10;  // units
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 // Hops up and flops onto the player.
 class Slime : public TintedEnemy {
  public:
@@ -12,3 +14,5 @@ class Slime : public TintedEnemy {
 
   std::optional<float> DeathFadeSeconds() const override { return kMeltSeconds; }
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/ordinary/TintedEnemy.h"
 
+namespace combat {
+
 enum class SoldierGoblinWeapon { Mace, Axe };
 
 // Marches up and strikes with the weapon that its template gives it.
@@ -17,3 +19,5 @@ class SoldierGoblin : public TintedEnemy {
   SoldierGoblinWeapon weapon = SoldierGoblinWeapon::Mace;
   std::vector<Ref<Object>> lstWeapon;  // in the order of SoldierGoblinWeapon
 };
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/Dissolve.h"
 
+namespace combat {
+
 namespace {
 
 constexpr Color kFlash{1, 100 / 255.0f, 100 / 255.0f, 1};
@@ -43,3 +45,5 @@ void TintedEnemy::Tint(const Color& color, float seconds, float delay) {
     hitEffect.push_back(tween::Member(this, model, &Model::color, color, seconds).Delay(delay));
   }
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/Enemy.h"
 #include "engine/render/Model.h"
 
+namespace combat {
+
 // An enemy that flashes red when it is hit and dissolves when it dies: every kind but the skeleton.
 class TintedEnemy : public Enemy {
  public:
@@ -26,3 +28,5 @@ class TintedEnemy : public Enemy {
 
   std::vector<Tween> hitEffect;
 };
+
+}  // namespace combat

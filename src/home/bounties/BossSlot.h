@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // One row of the bounty board.
 class BossSlot : public Component {
  public:
@@ -20,3 +22,5 @@ class BossSlot : public Component {
   Ref<Object> rewardcontent;
   Ref<Object> defeatboss;  // shown while the bounty is still to be earned
 };
+
+}  // namespace home

@@ -8,6 +8,8 @@
 #include "services/clock/WorldTimeAPI.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr Color kSilhouette{0, 0, 0, 1};
@@ -71,3 +73,5 @@ void BountyBoard::Claim(int gate) const {
   AudioManager::instance->PlayUISound("LevelUp");
   UIManager::instance->ActivateCurrenciesInOrder({Tag::Silver, Tag::Runes}, {silver, runes});
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/bounties/BossSlot.h"
 
+namespace home {
+
 // The bounty on one boss.
 struct Bosses {
   Asset<Picture> bossicon;
@@ -35,3 +37,5 @@ class BountyBoard : public Component {
   void FillSlot(int gate) const;
   void Claim(int gate) const;
 };
+
+}  // namespace home

@@ -7,6 +7,8 @@
 #include "home/idle/RealTime.h"
 #include "services/ads/AdsCD.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kCoolDownSeconds = Data::_Gate{}.claimTime;
@@ -62,3 +64,5 @@ void BountyManager::CountDown(int index) {
 }
 
 void BountyManager::IdleCountDown() { CoolAll(WholeSecondsAway() - 1); }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // Runs the cool-downs of claimed bounties, in every scene and while the game is closed. Until the idle income is
 // unlocked it also keeps the saved date; from then on IdleSystem does, and tells it of the time away.
 class BountyManager : public Component {
@@ -19,3 +21,5 @@ class BountyManager : public Component {
 
   float time = 1;  // seconds to the next tick
 };
+
+}  // namespace home

@@ -4,6 +4,8 @@
 #include "home/player/VisitZone.h"
 #include "home/ui/UIManager.h"
 
+namespace home {
+
 // The ground before the bounty board. Like the feature menu, the board comes with the first boss.
 class BountyZone : public VisitZone {
  public:
@@ -15,3 +17,5 @@ class BountyZone : public VisitZone {
  private:
   void Act() override { UIManager::instance->ShowUIElement("BountyBoard"); }
 };
+
+}  // namespace home

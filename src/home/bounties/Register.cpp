@@ -5,9 +5,13 @@
 #include "home/bounties/BountyManager.h"
 #include "home/bounties/BountyZone.h"
 
+namespace home {
+
 void RegisterBounties() {
   Register<BountyManager>(HookOrder::kLasting);
   Register<BossSlot>();
   Register<BountyBoard>();
   Register<BountyZone, VisitZone>();
 }
+
+}  // namespace home

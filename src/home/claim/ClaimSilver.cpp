@@ -13,6 +13,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kCooldownSeconds = 300;
@@ -124,3 +126,5 @@ void ClaimSilver::MoveSilver() {
   AudioManager::instance->PlayUISound("LevelUp");
   UIManager::instance->ActivateCurrenciesInOrder({Tag::Silver}, {silver});
 }
+
+}  // namespace home

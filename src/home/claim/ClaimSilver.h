@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // A lump of silver for a video or for crystal. It grows with the open portals, and its button rests after each claim.
 class ClaimSilver : public Component {
  public:
@@ -46,3 +48,5 @@ class ClaimSilver : public Component {
   void CountGates();
   void ShowVideosLeft();
 };
+
+}  // namespace home

@@ -2,4 +2,8 @@
 
 #include "home/claim/ClaimSilver.h"
 
+namespace home {
+
 void RegisterClaim() { Register<ClaimSilver>(); }
+
+}  // namespace home

@@ -10,6 +10,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kMostSavedTickets = 9999;  // far beyond what a day pays
@@ -203,3 +205,5 @@ void DailyManagaer::ShowTab(int index, bool selected) const {
   missionType.at(index)->SetActive(selected);
   typeText.at(index)->color = selected ? kWhite : kRaisedTabInk;
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/daily/Dailytask.h"
 
+namespace home {
+
 // A mission. Its place in the list is its id; see Mission.h.
 struct dailytask_tag {
   std::string task_name;
@@ -77,3 +79,5 @@ class DailyManagaer : public Component {
 
   void ShowTab(int index, bool selected) const;
 };
+
+}  // namespace home

@@ -1,5 +1,7 @@
 #include "home/daily/Dailytask.h"
 
+namespace home {
+
 namespace {
 
 constexpr Color kClaimedTint{0xB0 / 255.0f, 0xB0 / 255.0f, 0xB0 / 255.0f, 1};
@@ -35,3 +37,5 @@ void Dailytask::ShowComplete(const Asset<Picture>& background, bool claimable) c
   complete_text->SetActive(true);
   claim_bttn->Owner().SetActive(claimable);
 }
+
+}  // namespace home

@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // One row of the daily missions. As designed it shows a mission in progress.
 class Dailytask : public Component {
  public:
@@ -28,3 +30,5 @@ class Dailytask : public Component {
  private:
   void ShowComplete(const Asset<Picture>& background, bool claimable) const;
 };
+
+}  // namespace home

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
+
+namespace home {
+
 // The daily missions. Each number is a row of the saved `dailyMissionTask`, and a place in the panel's lists.
 namespace Mission {
 
@@ -9,3 +13,5 @@ inline constexpr int kKills = 2;
 inline constexpr int kEssences = 3;
 
 }  // namespace Mission
+
+}  // namespace home

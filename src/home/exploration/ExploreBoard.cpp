@@ -8,6 +8,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
+namespace home {
+
 namespace {
 
 constexpr Color kSilhouette{0, 0, 0, 0.25f};
@@ -76,3 +78,5 @@ void ExploreBoard::SetOut(int gate) {
   CurrencyManager::instance->gate = gate;
   Scenes::Load(kCombatScene);
 }
+
+}  // namespace home

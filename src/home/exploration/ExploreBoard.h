@@ -2,6 +2,8 @@
 
 #include "home/exploration/StageSlot.h"
 
+namespace home {
+
 // What the board says about a stage. The amounts are only shown: a run pays what it drops.
 struct ExploreStage {
   Asset<Picture> StageIcon;
@@ -36,3 +38,5 @@ class ExploreBoard : public Component {
 
   bool leaving_ = false;  // the stage takes some frames to load, and a second tap must not be charged
 };
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // One row of the exploration board.
 class StageSlot : public Component {
  public:
@@ -19,3 +21,5 @@ class StageSlot : public Component {
   Ref<Object> rewardcontent;
   Ref<Object> unlockstage;  // covers the row until its stage is won
 };
+
+}  // namespace home

@@ -7,6 +7,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "home/world/GameplayManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kRateRow = 0;
@@ -144,3 +146,5 @@ void Idle::CheckLevel() {
 
 void Idle::MaxedCollect() { idleUpgrade.at(kRateRow)->ShowMaxed(); }
 void Idle::MaxedStorage() { idleUpgrade.at(kStorageRow)->ShowMaxed(); }
+
+}  // namespace home

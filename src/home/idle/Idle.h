@@ -4,6 +4,8 @@
 #include "home/idle/IdleUpgrade.h"
 #include "home/ui/OffScreenMarker.h"
 
+namespace home {
+
 // The idle station: its introduction, its look, its panel, and the marker that points to it while it is full.
 // There is one for both worlds; it stands in whichever is shown.
 class Idle : public Component {
@@ -61,3 +63,5 @@ class Idle : public Component {
   int world_ = -1;  // in which it stands
   bool introducing_ = false;
 };
+
+}  // namespace home

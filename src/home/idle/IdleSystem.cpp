@@ -12,6 +12,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
@@ -148,3 +150,5 @@ bool IdleSystem::BuyLevel(int& level, const char* spentEvent, const char* levelE
   Analytics::Send(fmt::format("{}{}", levelEvent, level));
   return true;
 }
+
+}  // namespace home

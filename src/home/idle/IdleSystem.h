@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 struct IdleCurrency {
   float baseStat = 0;       // essences a minute at rate level 1
   float levelScale = 1;     // the rate's factor for each further level
@@ -60,3 +62,5 @@ class IdleSystem : public Component {
 
   bool hasBeenHome_ = false;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/ui/Amounts.h"
 
+namespace home {
+
 void IdleUpgrade::Describe(Schema<IdleUpgrade>& schema) {
   FIELDS(schema, arrow, icon, buttonFace, description, currentStat, nextStat, Upgrade_price, Upgrade_bttn);
   schema.Member<&IdleUpgrade::typeName>("typename");
@@ -24,3 +26,5 @@ void IdleUpgrade::ShowMaxed() const {
   currentStat->color = Upgrade_price->color = kMaxedGreen;
   Upgrade_price->text = "MAXED";
 }
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // One row of the idle station's panel.
 class IdleUpgrade : public Component {
  public:
@@ -19,3 +21,5 @@ class IdleUpgrade : public Component {
   Ref<Text> typeName, description, currentStat, nextStat, Upgrade_price;
   Ref<Button> Upgrade_bttn;
 };
+
+}  // namespace home

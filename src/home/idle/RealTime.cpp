@@ -4,6 +4,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/clock/WorldTimeAPI.h"
 
+namespace home {
+
 void MarkTimeCounted() { Activity().date = WorldTimeAPI::ParseString(WorldTimeAPI::Instance->Currentdatetime()); }
 
 bool MeasureTimeAway() {
@@ -23,3 +25,5 @@ bool IsTickDue(float& time, float period) {
   time = period + std::fmod(time, period);  // keeps the overshoot, or hours of ticks would run minutes late
   return true;
 }
+
+}  // namespace home

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
+
+namespace home {
+
 // What the things that count real time share. The saved date is the moment up to which that time has been counted.
 
 // Moves the saved date to now, in memory.
@@ -11,3 +15,5 @@ bool MeasureTimeAway();
 // Takes this frame's real time off `time`. When that has run out, winds it up by `period` and returns true.
 // A `time` that is not above 0 to begin with stands still.
 bool IsTickDue(float& time, float period);
+
+}  // namespace home

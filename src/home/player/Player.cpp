@@ -5,6 +5,8 @@
 #include "home/stats/StatManager.h"
 #include "home/tutorial/Tutorials.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kGaitDampingSeconds = 0.1f;
@@ -68,3 +70,5 @@ void Player::TurnTowardMoveDir() {
   if (moveDir == Vec3(0)) return;
   Owner().SetRotation(TurnToward(Owner().Rotation(), LookRotation(moveDir), rotationSpeed * Time::Delta()));
 }
+
+}  // namespace home

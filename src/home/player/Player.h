@@ -5,6 +5,8 @@
 #include "engine/physics/Character.h"
 #include "engine/ui/Joystick.h"
 
+namespace home {
+
 // What the home world's walker and the combat player share. A scene has one.
 class Player : public Component {
  public:
@@ -53,3 +55,5 @@ class Player : public Component {
  private:
   bool isMove_ = false;
 };
+
+}  // namespace home

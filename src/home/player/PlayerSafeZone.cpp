@@ -4,6 +4,8 @@
 #include "home/player/Zone.h"
 #include "home/wallet/Tag.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kArrivalSeconds = 0.5f;
@@ -52,3 +54,5 @@ void PlayerSafeZone::OnContactExit(Collider& other) {
   inZone = false;
   if (auto* exit = other.Owner().Get<IExit>()) exit->Exit();
 }
+
+}  // namespace home

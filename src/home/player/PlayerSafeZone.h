@@ -2,6 +2,8 @@
 
 #include "home/player/Player.h"
 
+namespace home {
+
 // The hunter at home: he walks, and tells the areas that he enters and leaves.
 class PlayerSafeZone : public Player {
  public:
@@ -26,3 +28,5 @@ class PlayerSafeZone : public Player {
  private:
   RoutineHandle arrival_;
 };
+
+}  // namespace home

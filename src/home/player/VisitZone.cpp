@@ -2,6 +2,8 @@
 
 #include "core/Observer.h"
 
+namespace home {
+
 void VisitZone::OnFirstFrame() {
   Observer::Instance->AddObserver(EventName::DropHandle, this, &VisitZone::PlayerDropInput);
 }
@@ -11,3 +13,5 @@ void VisitZone::PlayerDropInput(bool moving) {
   showUI = true;
   Act();
 }
+
+}  // namespace home

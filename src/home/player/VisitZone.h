@@ -2,6 +2,8 @@
 
 #include "home/player/Zone.h"
 
+namespace home {
+
 // An area that acts once a visit, when the walker first stands still inside it.
 class VisitZone : public Zone, public IExit {
  public:
@@ -18,3 +20,5 @@ class VisitZone : public Zone, public IExit {
  protected:
   virtual void Act() = 0;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // How the walker tells an area, or a portal, that it has come in.
 class ITrigger {
  public:
@@ -21,3 +23,5 @@ class Zone : public Component, public ITrigger {
  public:
   void Trigger() override {}
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 
+namespace home {
+
 void BaseManager::OnFirstFrame() {
   for (std::size_t i = 0; i < allbase.size(); ++i) {
     Data::Base& row = Data::RowOf(Record().bases, i);
@@ -16,3 +18,5 @@ void BaseManager::OnFirstFrame() {
     base.UnlockCheck();
   }
 }
+
+}  // namespace home

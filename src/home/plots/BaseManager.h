@@ -2,6 +2,8 @@
 
 #include "home/plots/Bases.h"
 
+namespace home {
+
 // Shows the bases that the saved record has as built.
 class BaseManager : public Component {
  public:
@@ -13,3 +15,5 @@ class BaseManager : public Component {
 
   std::vector<Ref<Bases>> allbase;  // by saved row
 };
+
+}  // namespace home

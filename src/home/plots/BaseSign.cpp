@@ -2,6 +2,8 @@
 
 #include "home/plots/BaseManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kShrinkSeconds = 0.25f;
@@ -24,3 +26,5 @@ void BaseSign::DisableSign(int numb) {
 }
 
 void BaseSign::ShowSecondSign() { signs.at(1)->SetActive(!IsBuilt(1)); }
+
+}  // namespace home

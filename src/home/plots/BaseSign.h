@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // The signs at the plots. The second plot gets its own only once the first is built.
 class BaseSign : public Component {
  public:
@@ -16,3 +18,5 @@ class BaseSign : public Component {
 
   std::vector<Ref<Object>> signs;  // by base
 };
+
+}  // namespace home

@@ -6,6 +6,8 @@
 #include "home/ui/UIManager.h"
 #include "home/world/GameplayManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kDecayShrinkSeconds = 0.15f;
@@ -103,3 +105,5 @@ void Bases::FinishReveal() {
   Data::RowOf(Record().bases, id).isUnlock = isUnlock = true;
   Record().Save();
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // One base: a floor, a border, props and the areas that it brings. It is hidden until its plot is paid.
 class Bases : public Component {
  public:
@@ -29,3 +31,5 @@ class Bases : public Component {
   Vec3 originalFloorScale{1};
   std::vector<Vec3> borderOrigin, propsOriginalScale, zoneOriginalScale;
 };
+
+}  // namespace home

@@ -6,6 +6,8 @@
 #include "home/plots/UnlockBase.h"
 #include "home/plots/ZoneManager.h"
 
+namespace home {
+
 void RegisterPlots() {
   Register<ZoneManager>(HookOrder::kScene);
   Register<BaseManager>(HookOrder::kScene);
@@ -14,3 +16,5 @@ void RegisterPlots() {
   Register<Bases>();
   Register<BaseSign>();
 }
+
+}  // namespace home

@@ -10,6 +10,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kSecondsBetweenCoins = 0.1f;
@@ -132,3 +134,5 @@ Object* UnlockBase::OwnBorder() const { return borderList.empty() ? nullptr : bo
 void UnlockBase::Sink(Ref<Object> border, float seconds) {
   if (border) tween::MoveY(this, *border, kSunkHeight, seconds).Then([border] { border->SetActive(false); });
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "home/plots/UnlockZone.h"
 
+namespace home {
+
 // A plot. Silver flows into it while the walker stays, over as many visits as it takes; then its base is built.
 class UnlockBase : public UnlockZone {
  public:
@@ -37,3 +39,5 @@ class UnlockBase : public UnlockZone {
   Object* OwnBorder() const;
   void Sink(Ref<Object> border, float seconds);
 };
+
+}  // namespace home

@@ -1,5 +1,7 @@
 #include "home/plots/UnlockZone.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kShrinkSeconds = 0.5f;
@@ -26,3 +28,5 @@ void UnlockZone::Vanish() {
   tween::Scale(this, Owner(), 0, kShrinkSeconds).With(Ease::InBack);
   After(kLingerSeconds, [this] { Owner().Destroy(); });
 }
+
+}  // namespace home

@@ -4,6 +4,8 @@
 #include "engine/render/Marker.h"
 #include "home/player/VisitZone.h"
 
+namespace home {
+
 // What plots and portal zones share: ground that fills from the walker's first stop on it until he leaves, and that is
 // gone for good once it is full.
 class UnlockZone : public VisitZone {
@@ -29,3 +31,5 @@ class UnlockZone : public VisitZone {
 
   Tween filling_;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 
+namespace home {
+
 void ZoneManager::Describe(Schema<ZoneManager>& schema) { FIELDS(schema, unlockzone, unlockgate); }
 
 void ZoneManager::OnFirstFrame() {
@@ -15,3 +17,5 @@ void ZoneManager::OnFirstFrame() {
   }
   for (std::size_t i = 0; i < unlockgate.size(); ++i) unlockgate[i]->finish = Data::RowOf(Record().gatezone, i).finish;
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "home/plots/UnlockBase.h"
 #include "home/portals/UnlockGate.h"
 
+namespace home {
+
 // Hands the plots and the portal zones their saved state, before their own first frames.
 class ZoneManager : public Component {
  public:
@@ -16,3 +18,5 @@ class ZoneManager : public Component {
   std::vector<Ref<UnlockBase>> unlockzone;
   std::vector<Ref<UnlockGate>> unlockgate;
 };
+
+}  // namespace home

@@ -9,6 +9,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kDrawInSeconds = 0.5f;
@@ -56,3 +58,5 @@ void Gate::DrawWalkerIn() {
 void Gate::FadeOut() {
   tween::Member(this, overlay, &CanvasGroup::alpha, 1, kFadeSeconds).Then([this] { LoadScene(); });
 }
+
+}  // namespace home

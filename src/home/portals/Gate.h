@@ -3,6 +3,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "home/player/Zone.h"
 
+namespace home {
+
 // A portal: it draws the walker in and starts its stage.
 class Gate : public Component, public ITrigger {
  public:
@@ -22,3 +24,5 @@ class Gate : public Component, public ITrigger {
   void DrawWalkerIn();
   void FadeOut();
 };
+
+}  // namespace home

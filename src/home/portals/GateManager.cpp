@@ -3,6 +3,8 @@
 #include "core/MainData.h"
 #include "home/plots/ZoneManager.h"
 
+namespace home {
+
 void GateManager::OnFirstFrame() {
   CompleteRows();
   for (std::size_t i = 0; i < gates.size(); ++i) {
@@ -28,3 +30,5 @@ void GateManager::CompleteRows() const {
   }
   if (changed) Record().Save();  // a stage marks its win in these rows, even if the record is read anew before it
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/portals/Gate.h"
 
+namespace home {
+
 // Shows the portals that the saved record has as open.
 class GateManager : public Component {
  public:
@@ -16,3 +18,5 @@ class GateManager : public Component {
  private:
   void CompleteRows() const;
 };
+
+}  // namespace home

@@ -4,8 +4,12 @@
 #include "home/portals/GateManager.h"
 #include "home/portals/UnlockGate.h"
 
+namespace home {
+
 void RegisterPortals() {
   Register<GateManager>(HookOrder::kScene);
   Register<Gate>();
   Register<UnlockGate, UnlockZone>();
 }
+
+}  // namespace home

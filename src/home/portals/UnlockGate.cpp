@@ -8,6 +8,8 @@
 #include "home/world/GameplayManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kLookSeconds = 0.75f;
@@ -87,3 +89,5 @@ void UnlockGate::ShowCrossingOpen() {
   for (Object* barrier : deactive) barrier->SetActive(false);
   for (Object* opening : active) opening->SetActive(true);
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/plots/UnlockZone.h"
 
+namespace home {
+
 // Opens portal id + 1 for a walker who has won the stage of portal id and waits here. The fill is not saved.
 class UnlockGate : public UnlockZone {
  public:
@@ -29,3 +31,5 @@ class UnlockGate : public UnlockZone {
   void ShowPortal();
   void MarkPortalOpen() const;
 };
+
+}  // namespace home

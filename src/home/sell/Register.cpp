@@ -2,4 +2,8 @@
 
 #include "home/sell/Sell.h"
 
+namespace home {
+
 void RegisterSell() { Register<Sell, VisitZone>(); }
+
+}  // namespace home

@@ -10,6 +10,8 @@
 #include "home/world/GameplayManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kPieces = 5;
@@ -86,3 +88,5 @@ void Sell::PopSilver() {
     coin->SetLocalScale(1);  // plots and the tavern take theirs from the same pool
   });
 }
+
+}  // namespace home

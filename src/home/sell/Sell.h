@@ -2,6 +2,8 @@
 
 #include "home/player/VisitZone.h"
 
+namespace home {
+
 // A stall that buys all of the player's essences, or all of his runes. It pulses while he has some.
 class Sell : public VisitZone {
  public:
@@ -27,3 +29,5 @@ class Sell : public VisitZone {
 
   Tween pulse_;
 };
+
+}  // namespace home

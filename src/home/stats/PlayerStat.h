@@ -5,6 +5,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Picture.h"
 
+namespace home {
+
 struct Stat {
   int id = 0;
   std::string name;
@@ -46,3 +48,5 @@ class PlayerStat : public Component {
 
   std::vector<Stat> stats;
 };
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "home/stats/Upgrade.h"
 #include "home/stats/UpgradeStatList.h"
 
+namespace home {
+
 void RegisterStats() {
   Register<PlayerStat>();
   Register<StatManager>(HookOrder::kLasting - 1);  // it reads the record anew, before anyone else looks at that
@@ -12,3 +14,5 @@ void RegisterStats() {
   Register<UpgradeStatList>();
   Register<Upgrade, VisitZone>();
 }
+
+}  // namespace home

@@ -11,6 +11,8 @@
 #include "home/ui/UIManager.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr std::array kPercentByRank{70, 15, 10, 5};  // lowest level first
@@ -97,3 +99,5 @@ void StatManager::UpgradeRandom(int type) {
   Announce(playerStat->stats.at(type));
   if (UpgradeStatList::instance) UpgradeStatList::instance->ShowSpins();
 }
+
+}  // namespace home

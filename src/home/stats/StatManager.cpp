@@ -12,6 +12,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kHighestSavedLevel = 9999;  // far beyond what play reaches
@@ -99,3 +101,5 @@ void StatManager::PriceCheck() const {
 float StatManager::ValueOf(int id) const { return playerStat->stats.at(id).ValueAt(Saved(id).level); }
 
 float StatManager::PriceOf(int id) const { return playerStat->stats.at(id).PriceAt(Saved(id).costLevel); }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/stats/PlayerStat.h"
 
+namespace home {
+
 // Turns the saved stat levels into the player's current values, and sells further levels.
 class StatManager : public Component {
  public:
@@ -50,3 +52,5 @@ class StatManager : public Component {
   void GainLevel(int id);
   void FinishInterruptedSpin();
 };
+
+}  // namespace home

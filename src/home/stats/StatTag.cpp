@@ -2,6 +2,8 @@
 
 #include "core/sound/AudioManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr Color kLitFrame{1, 254 / 255.0f, 155 / 255.0f, 155 / 255.0f};
@@ -27,3 +29,5 @@ void StatTag::Flash() {
     outline->SetActive(false);
   });
 }
+
+}  // namespace home

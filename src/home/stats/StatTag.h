@@ -6,6 +6,8 @@
 #include "home/stats/PlayerStat.h"
 #include "home/ui/Amounts.h"
 
+namespace home {
+
 // One row of the stat screen.
 class StatTag : public Component {
  public:
@@ -33,3 +35,5 @@ class StatTag : public Component {
   Ref<Text> statName, baseStat, nextStat, upgradePrice;
   Ref<Button> UpgradeBttn;
 };
+
+}  // namespace home

@@ -6,6 +6,8 @@
 #include "home/ui/UIManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 void Upgrade::Act() {
   if (TutorialStep::IsDone(TutorialStep::kLamp) && Activity().finishPrologue == 1) {
     UIManager::instance->ShowUIElement("Upgrade");
@@ -19,3 +21,5 @@ void Upgrade::Exit() {
   VisitZone::Exit();
   playermodelCamera->SetActive(false);
 }
+
+}  // namespace home

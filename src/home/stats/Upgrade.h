@@ -2,6 +2,8 @@
 
 #include "home/player/VisitZone.h"
 
+namespace home {
+
 // The area that opens the stat screen.
 class Upgrade : public VisitZone {
  public:
@@ -14,3 +16,5 @@ class Upgrade : public VisitZone {
  private:
   void Act() override;
 };
+
+}  // namespace home

@@ -9,6 +9,8 @@
 #include "services/clock/WorldTimeAPI.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 void BeginLightLesson() {
@@ -80,3 +82,5 @@ void UpgradeStatList::SpinForCrystal() {
   Analytics::Send("Random_Stat");
   StartSpin(StatManager::kPaidSpin);
 }
+
+}  // namespace home

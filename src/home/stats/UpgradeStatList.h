@@ -3,6 +3,8 @@
 #include "home/stats/StatTag.h"
 #include "services/clock/DateTime.h"
 
+namespace home {
+
 // The stat screen.
 class UpgradeStatList : public Component {
  public:
@@ -35,3 +37,5 @@ class UpgradeStatList : public Component {
   void SpinForVideo();
   static void SpinForCrystal();
 };
+
+}  // namespace home

@@ -4,6 +4,8 @@
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
 
+namespace home {
+
 // The ground about the eternal flame, where the prologue's lamp is lit.
 class CraftingLamp : public Zone {
  public:
@@ -11,3 +13,5 @@ class CraftingLamp : public Zone {
     if (TutorialStep::IsDue(TutorialStep::kLamp)) Tutorials::instance->ShowLightUp();
   }
 };
+
+}  // namespace home

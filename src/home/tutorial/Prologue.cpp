@@ -9,6 +9,8 @@
 #include "home/world/GameplayManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kOpenSeconds = 0.25f;
@@ -155,3 +157,5 @@ void Tutorials::PutPopupAway() {
   earnedPopupCanvas->Owner().SetActive(false);
   closing_ = false;
 }
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "home/tutorial/ProlougeProps.h"
 #include "home/tutorial/Tutorials.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kTimePerSecond = 7;
@@ -54,3 +56,5 @@ Routine PrologueChest::Open() {
 
   tween::Scale(this, Owner(), 0, kZoneShrinkSeconds).With(Ease::OutBack).Then([this] { Owner().Destroy(); });
 }
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "home/player/Zone.h"
 #include "home/ui/OffScreenMarker.h"
 
+namespace home {
+
 // One of the prologue's two chests. It fills while the walker is beside it, then opens, yields its item and is gone.
 class PrologueChest : public Zone, public IExit {
  public:
@@ -32,3 +34,5 @@ class PrologueChest : public Zone, public IExit {
 
   Tween unlockId;
 };
+
+}  // namespace home

@@ -4,6 +4,8 @@
 #include "home/tutorial/Tutorials.h"
 #include "home/world/GameplayManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kCatchHeight = 0.5f;
@@ -20,3 +22,5 @@ void ProlougeProps::OnFrame() {
     Owner().SetActive(false);
   });
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // What a prologue chest yields. It flies to the walker and opens the earned-item popup.
 class ProlougeProps : public Component {
  public:
@@ -11,3 +13,5 @@ class ProlougeProps : public Component {
   int id = 0;  // which model the popup shows
   bool canMove = false;
 };
+
+}  // namespace home

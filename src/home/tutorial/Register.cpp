@@ -6,6 +6,8 @@
 #include "home/tutorial/ProlougeProps.h"
 #include "home/tutorial/coreloopUI.h"
 
+namespace home {
+
 void RegisterTutorial() {
   Register<Tutorials>(HookOrder::kScene + 2);  // after the managers and the wallet's entry step, before the plots
   Register<TutorialGuide>(HookOrder::kLate);
@@ -14,3 +16,5 @@ void RegisterTutorial() {
   Register<CraftingLamp, Zone>();
   Register<coreloopUI>();
 }
+
+}  // namespace home

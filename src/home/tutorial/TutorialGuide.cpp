@@ -6,6 +6,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "home/world/GameplayManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kLookSeconds = 2;
@@ -141,3 +143,5 @@ void TutorialGuide::ShowPost(const GuidePost* post) const {
   const bool pointed = post && !looking_ && !edgeMarker->Shows(post->place->Position());
   edgeMarker->Track(pointed ? arrowTail : nullptr);
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "home/ui/OffScreenMarker.h"
 
+namespace home {
+
 // A place that the guide can send the player to.
 struct GuidePost {
   static void Describe(Schema<GuidePost>& schema) { FIELDS(schema, place, stand, aside, height, offset, words); }
@@ -73,3 +75,5 @@ class TutorialGuide : public Component {
   bool arrowShown_ = false;
   bool looking_ = false;
 };
+
+}  // namespace home

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/MainData.h"
+#include "core/Prelude.h"
+
+namespace home {
 
 // The steps of the home world's tutorial. Each number is a row of the saved `tasks`.
 namespace TutorialStep {
@@ -35,3 +38,5 @@ inline void End(int step) {
 }
 
 }  // namespace TutorialStep
+
+}  // namespace home

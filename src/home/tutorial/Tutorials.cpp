@@ -8,6 +8,8 @@
 #include "home/world/GameplayManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 using Errand = TutorialGuide::Errand;
@@ -266,3 +268,5 @@ void Tutorials::FadeOut(CanvasGroup& group, float seconds) {
   tween::CancelAll(group);
   tween::Member(this, &group, &CanvasGroup::alpha, 0, seconds).Then([&group] { group.Owner().SetActive(false); });
 }
+
+}  // namespace home

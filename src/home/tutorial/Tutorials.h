@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "home/tutorial/TutorialGuide.h"
 
+namespace home {
+
 // A new player's script in the home world. It starts each step; whatever the step asks him to use ends it.
 // The earned-item popup and the lamp sequence are in Prologue.cpp.
 class Tutorials : public Component {
@@ -105,3 +107,5 @@ class Tutorials : public Component {
   int itemsSeen_ = 0;
   bool closing_ = false;  // the popup is fading out
 };
+
+}  // namespace home

@@ -4,6 +4,8 @@
 #include "home/tutorial/Tutorials.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 // The panel that explains the game's loop. Its step ends however it is closed.
 class coreloopUI : public Component {
  public:
@@ -14,3 +16,5 @@ class coreloopUI : public Component {
     Analytics::Send("Tutorial_Step9_End");
   }
 };
+
+}  // namespace home

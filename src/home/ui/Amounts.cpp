@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr double kThousand = 1'000;
@@ -42,3 +44,5 @@ void ShowCrystalAndSilver(Text& crystal, Text& silver) {
   crystal.text = FormatCurrency(CurrencyManager::GetCurrency(Tag::Crystal));
   silver.text = FormatCurrency(CurrencyManager::GetCurrency(Tag::Silver));
 }
+
+}  // namespace home

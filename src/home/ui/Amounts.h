@@ -9,6 +9,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace home {
+
 // How the home world writes and colours its numbers.
 
 // A value that cannot be raised further.
@@ -30,3 +32,5 @@ void TintPrice(Text& price, Image& button, bool affordable);
 
 // Writes the balances into a panel's own counters.
 void ShowCrystalAndSilver(Text& crystal, Text& silver);
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/wallet/CurrencyManager.h"
 
+namespace home {
+
 // Sits on the battle report, to hear its opening clip end.
 class BattleReport : public Component {
  public:
@@ -9,3 +11,5 @@ class BattleReport : public Component {
 
   void FinishAnimation() { CurrencyManager::instance->ShowBattleReportStatistic(); }
 };
+
+}  // namespace home

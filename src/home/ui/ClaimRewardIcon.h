@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // One currency's tile in the claim-reward popup.
 class ClaimRewardIcon : public Component {
  public:
@@ -10,3 +12,5 @@ class ClaimRewardIcon : public Component {
 
   Ref<Text> amount;
 };
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Camera.h"
 
+namespace home {
+
 // Keeps writing that stands in the world facing the camera.
 class FloatingText : public Component {
  public:
@@ -14,3 +16,5 @@ class FloatingText : public Component {
  private:
   Ref<Camera> cam;
 };
+
+}  // namespace home

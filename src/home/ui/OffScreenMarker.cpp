@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
@@ -41,3 +43,5 @@ void OffScreenMarker::PlaceToward(const Vec3& point) {
   Owner().SetPosition(Vec3(middle + glm::clamp(way, -reach, reach), 0));
   if (needle) needle->SetLocalRotation(FromAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))}));
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Rect.h"
 
+namespace home {
+
 // A badge at the screen's edge that shows the way to something out of view. Its object starts switched off, and has a
 // Rect and a CanvasGroup.
 class OffScreenMarker : public Component {
@@ -23,3 +25,5 @@ class OffScreenMarker : public Component {
   void Fade(bool shown);
   void PlaceToward(const Vec3& point);
 };
+
+}  // namespace home

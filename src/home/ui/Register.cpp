@@ -10,6 +10,8 @@
 #include "home/ui/UIManager.h"
 #include "home/ui/UIPositionManager.h"
 
+namespace home {
+
 void RegisterHomeUi() {
   Register<UIManager>(HookOrder::kScene);
   Register<UIPositionManager>(HookOrder::kScene);
@@ -20,3 +22,5 @@ void RegisterHomeUi() {
   Register<OffScreenMarker>();
   Register<StickHint>();
 }
+
+}  // namespace home

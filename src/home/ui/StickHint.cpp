@@ -1,5 +1,7 @@
 #include "home/ui/StickHint.h"
 
+namespace home {
+
 void StickHint::OnFrame() {
   if (stick->IsShown()) Show(false);
 }
@@ -7,3 +9,5 @@ void StickHint::OnFrame() {
 void StickHint::Show(bool shown) const {
   for (Object* part : parts) part->SetActive(shown);
 }
+
+}  // namespace home

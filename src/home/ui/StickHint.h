@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/Joystick.h"
 
+namespace home {
+
 // A drawn stick and hand that show how to move. They go as soon as the real stick appears, so that two are never seen
 // at once, and stay away for as long as the hint's object stays on.
 class StickHint : public Component {
@@ -17,3 +19,5 @@ class StickHint : public Component {
  private:
   void Show(bool shown) const;
 };
+
+}  // namespace home

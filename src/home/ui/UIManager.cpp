@@ -9,6 +9,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
@@ -232,3 +234,5 @@ void UIManager::HomeIn(Object& icon, Ref<Object> targetUI) {
       .With(Ease::InOutExpo)
       .Then([&icon] { icon.SetActive(false); });
 }
+
+}  // namespace home

@@ -7,6 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+namespace home {
+
 // The home world's interface: its panels by name, the toast, the top bar's counters and the two reward popups.
 class UIManager : public Component {
  public:
@@ -94,3 +96,5 @@ class UIManager : public Component {
   Vec2 toastRest_{0};
   RoutineHandle listing_;
 };
+
+}  // namespace home

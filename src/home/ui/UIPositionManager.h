@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // Where flying icons land on the top bar.
 class UIPositionManager : public Component {
  public:
@@ -13,3 +15,5 @@ class UIPositionManager : public Component {
   Ref<Object> gemUI, silverUI, runeUI;
   Ref<Object> orbUI;  // essences
 };
+
+}  // namespace home

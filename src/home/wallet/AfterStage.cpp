@@ -8,6 +8,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "services/ads/AdsCD.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kSessionsBeforePacing = 6;
@@ -131,3 +133,5 @@ Routine CurrencyManager::PlayStatistics() {
     ui.ClaimBattleReward->interactable = true;
   });
 }
+
+}  // namespace home

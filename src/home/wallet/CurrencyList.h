@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 struct Listofcurrencies {
   int id = 0;
 
@@ -18,3 +20,5 @@ class CurrencyList : public Component {
 
   std::vector<Listofcurrencies> listofcurrencies;
 };
+
+}  // namespace home

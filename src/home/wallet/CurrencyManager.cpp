@@ -9,6 +9,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kStarterSilver = 24;
@@ -135,3 +137,5 @@ void CurrencyManager::MendBalances() const {
 void CurrencyManager::ShowStageMessage() {
   if (!stageMessage.empty() && UIManager::instance) UIManager::instance->ShowPopup(std::exchange(stageMessage, ""));
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "home/wallet/CurrencyList.h"
 #include "home/wallet/Tag.h"
 
+namespace home {
+
 // The wallet: the one place where balances are read and changed. They live in the saved record, and every change is
 // saved at once. It also carries what a stage and the home world hand each other.
 class CurrencyManager : public Component {
@@ -68,3 +70,5 @@ class CurrencyManager : public Component {
   float BestDistance() const;
   Routine PlayStatistics();
 };
+
+}  // namespace home

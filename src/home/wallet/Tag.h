@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // The currency ids, which index the saved balances, and the object tags that both gameplay scenes use.
 class Tag : public Component {
  public:
@@ -20,3 +22,5 @@ class Tag : public Component {
 
   void OnCreate() override { KeepFirstForGood(instance, this); }
 };
+
+}  // namespace home

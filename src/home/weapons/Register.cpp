@@ -6,6 +6,8 @@
 #include "home/weapons/WeaponManager.h"
 #include "home/weapons/WeaponViewer.h"
 
+namespace home {
+
 void RegisterWeapons() {
   Register<WeaponList>();
   Register<WeaponManager>(HookOrder::kLasting);
@@ -14,3 +16,5 @@ void RegisterWeapons() {
   Register<WeaponViewer>();
   Register<UpgradeWeapon, VisitZone>();
 }
+
+}  // namespace home

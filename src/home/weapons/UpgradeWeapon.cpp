@@ -6,6 +6,8 @@
 #include "home/weapons/WeaponViewer.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 void UpgradeWeapon::Trigger() {
   VisitZone::Trigger();
   WeaponViewer::instance->Spin(true);
@@ -24,3 +26,5 @@ void UpgradeWeapon::Act() {
   UpgradeWeaponList::instance->IniCurrencies();
   weaponsViewCamera->SetActive(true);
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "home/player/VisitZone.h"
 
+namespace home {
+
 // The area that opens the weapon screen.
 class UpgradeWeapon : public VisitZone {
  public:
@@ -15,3 +17,5 @@ class UpgradeWeapon : public VisitZone {
  private:
   void Act() override;
 };
+
+}  // namespace home

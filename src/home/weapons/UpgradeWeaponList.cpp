@@ -6,6 +6,8 @@
 #include "home/weapons/WeaponViewer.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 void UpgradeWeaponList::Describe(Schema<UpgradeWeaponList>& schema) {
   FIELDS(schema, weaponTag, gemText, silverText, weaponName, weaponDamage);
 }
@@ -48,3 +50,5 @@ void UpgradeWeaponList::Present(int weaponID) const {
 }
 
 void UpgradeWeaponList::UpdateWeaponText() const { Present(Activity().currentWeapon); }
+
+}  // namespace home

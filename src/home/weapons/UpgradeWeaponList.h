@@ -2,6 +2,8 @@
 
 #include "home/weapons/WeaponTag.h"
 
+namespace home {
+
 // The weapon screen.
 class UpgradeWeaponList : public Component {
  public:
@@ -25,3 +27,5 @@ class UpgradeWeaponList : public Component {
  private:
   void FillRow(int weaponID);
 };
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Picture.h"
 
+namespace home {
+
 struct Weapon {
   std::string id;
   std::string name;
@@ -38,3 +40,5 @@ class WeaponList : public Component {
 
   std::vector<Weapon> weapon;
 };
+
+}  // namespace home

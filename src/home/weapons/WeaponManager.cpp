@@ -11,6 +11,8 @@
 #include "home/weapons/WeaponViewer.h"
 #include "services/remote/Analytics.h"
 
+namespace home {
+
 namespace {
 
 Data::_Weapon& Saved(int weaponID) { return Data::RowOf(Record().weapons, weaponID); }
@@ -118,3 +120,5 @@ void WeaponManager::ReadEquippedValues() {
   critChance = weapon.critChance;
   damage = weapon.DamageAt(Saved(currentWeaponID).level);
 }
+
+}  // namespace home

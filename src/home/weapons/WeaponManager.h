@@ -2,6 +2,8 @@
 
 #include "home/weapons/WeaponList.h"
 
+namespace home {
+
 // Owns the weapons' saved state and the values of the equipped one, which the combat player copies. It sells unlocks
 // and upgrades, and keeps the weapon screen up to date.
 class WeaponManager : public Component {
@@ -39,3 +41,5 @@ class WeaponManager : public Component {
   void ShowPurchase(int weaponID) const;
   void ReadEquippedValues();
 };
+
+}  // namespace home

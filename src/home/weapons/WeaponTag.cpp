@@ -2,6 +2,8 @@
 
 #include "home/ui/Amounts.h"
 
+namespace home {
+
 namespace {
 
 constexpr Color kDimmed{200 / 255.0f};
@@ -52,3 +54,5 @@ void WeaponTag::ShowEquipped(bool equipped) const {
 }
 
 void WeaponTag::ShowAffordable(bool affordable) const { TintPrice(*upgradePrice, *UpgradeImage, affordable); }
+
+}  // namespace home

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "home/weapons/WeaponList.h"
 
+namespace home {
+
 // One row of the weapon screen.
 class WeaponTag : public Component {
  public:
@@ -23,3 +25,5 @@ class WeaponTag : public Component {
  private:
   void ShowMaxed(std::string_view label) const;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/MainData.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kTurnSeconds = 10;
@@ -47,3 +49,5 @@ void WeaponViewer::Hide() {
     unlockWeaponPanel->SetActive(false);
   });
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace home {
+
 // The turning models that the weapon screen shows, and the reveal of a weapon just bought.
 class WeaponViewer : public Component {
  public:
@@ -26,3 +28,5 @@ class WeaponViewer : public Component {
   Ref<CanvasGroup> nextButton;
   bool canClick = false;
 };
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "home/wallet/Tag.h"
 #include "home/world/Obstacle.h"
 
+namespace home {
+
 // The walker's chop clip switches its collider on for each stroke.
 class Axe : public Component {
  public:
@@ -11,3 +13,5 @@ class Axe : public Component {
     if (Tree* tree = other.Owner().Get<Tree>()) tree->Hit();
   }
 };
+
+}  // namespace home

@@ -1,5 +1,7 @@
 #include "home/world/GPUInstancer.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kMostTiltDegrees = 7;
@@ -18,3 +20,5 @@ void GPUInstancer::OnFirstFrame() {
     matrix = Compose(position, FromAngles(angles), Vec3(random.Range(kLeastScale, kMostScale)));
   }
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Instances.h"
 
+namespace home {
+
 // Strews its model over the ground around the world's origin, each copy a little askew.
 class GPUInstancer : public Instances {
  public:
@@ -13,3 +15,5 @@ class GPUInstancer : public Instances {
   int count = 0;
   int seed = 1;
 };
+
+}  // namespace home

@@ -8,6 +8,8 @@
 #include "home/player/PlayerSafeZone.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kPortalBlendSeconds = 0.5f;
@@ -122,3 +124,5 @@ void GameplayManager::SpawnDust(const Vec3& position) {
     Pooling::ReturnToPool(*dust);
   });
 }
+
+}  // namespace home

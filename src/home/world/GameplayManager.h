@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace home {
+
 class PlayerSafeZone;
 
 // Runs the home scene: which world is shown, where the camera looks, and whether the feature menu is offered.
@@ -62,3 +64,5 @@ class GameplayManager : public Component {
 
   bool traveling_ = false;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/pools/Pooling.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kRegrowSeconds = 5;
@@ -55,3 +57,5 @@ void Obstacle::Regrow() {
   coll->SetEnabled(true);
   partsIndex = 0;
 }
+
+}  // namespace home

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/physics/Collider.h"
 
+namespace home {
+
 // Scenery that loses a piece to each hit, and grows back some time after the last.
 class Obstacle : public Component {
  public:
@@ -28,3 +30,5 @@ class Obstacle : public Component {
 };
 
 class Tree : public Obstacle {};
+
+}  // namespace home

@@ -8,6 +8,8 @@
 #include "home/world/TravelZone.h"
 #include "home/world/WorldSign.h"
 
+namespace home {
+
 void RegisterWorld() {
   Register<GameplayManager>(HookOrder::kScene + 1);  // the wallet's entry step finds the other managers ready
   Register<TravelZone, Zone>();
@@ -18,3 +20,5 @@ void RegisterWorld() {
   Register<SleerpMovement>();
   Register<WorldSign>();
 }
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/pools/Pooling.h"
 
+namespace home {
+
 namespace {
 
 constexpr int kPieces = 20;
@@ -20,3 +22,5 @@ Routine SleerpMovement::Stream() {
     co_await Seconds(kSecondsApart);
   }
 }
+
+}  // namespace home

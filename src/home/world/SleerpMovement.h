@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace home {
+
 // For show: a stream of pieces that hop from here to `end`.
 class SleerpMovement : public Component {
  public:
@@ -14,3 +16,5 @@ class SleerpMovement : public Component {
  private:
   Routine Stream();
 };
+
+}  // namespace home

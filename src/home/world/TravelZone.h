@@ -2,6 +2,8 @@
 
 #include "home/player/Zone.h"
 
+namespace home {
+
 // The ground before a crossing: while the walker is on it, he is offered the way to another world.
 class TravelZone : public Zone, public IExit {
  public:
@@ -12,3 +14,5 @@ class TravelZone : public Zone, public IExit {
 
   Ref<Object> offer;
 };
+
+}  // namespace home

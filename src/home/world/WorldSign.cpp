@@ -9,6 +9,8 @@
 #include "engine/ui/Ui.h"
 #include "home/wallet/Tag.h"
 
+namespace home {
+
 namespace {
 
 constexpr float kRoom = 8;                   // canvas units that a sign keeps from the screen's edge and the interface
@@ -120,3 +122,5 @@ bool WorldSign::IsClear() const {
     return square && Hides(shown, *square);
   });
 }
+
+}  // namespace home

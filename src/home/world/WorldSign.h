@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "engine/ui/CanvasGroup.h"
 
+namespace home {
+
 // A sign that stands in the world is read against the screen: it fades out while the screen's edge would cut it, the
 // interface would lie over it or it would hide a square, and comes back once it is clear.
 class WorldSign : public Component {
@@ -19,3 +21,5 @@ class WorldSign : public Component {
 
   bool clear_ = true;
 };
+
+}  // namespace home

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace services {
+
 enum class AdKind { Rewarded, Interstitial, Banner };
 
 struct AdImpression {
@@ -46,3 +48,5 @@ class AdProvider : public Component {
  private:
   Ref<Component> listener_;
 };
+
+}  // namespace services

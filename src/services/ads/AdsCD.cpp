@@ -7,6 +7,8 @@
 #include "services/rating/Rating.h"
 #include "services/remote/FirebaseManager.h"
 
+namespace services {
+
 namespace {
 
 constexpr int kFramesPerSecond = 60;
@@ -135,3 +137,5 @@ void AdsCD::AskForRemoteValues() {
     Log::Info("Velmora isPlanB: {}", isPlanB ? "True" : "False");
   });
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "core/Prelude.h"
 #include "services/clock/DateTime.h"
 
+namespace services {
+
 // What a start of the game sets going: it loads the record, measures the time away, refills the daily allowances on a
 // new day, and from then on paces interstitial ads.
 class AdsCD : public Component {
@@ -54,3 +56,5 @@ class AdsCD : public Component {
   std::optional<DateTime> lastStart_;
   bool dayBegun_ = false;  // at this start
 };
+
+}  // namespace services

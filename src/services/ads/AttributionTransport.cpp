@@ -3,6 +3,8 @@
 #include "services/DataFiles.h"
 #include "services/Json.h"
 
+namespace services {
+
 AttributionTransport::AttributionTransport(std::string url) : outbox_(std::move(url), DataFiles::kAttribution) {}
 
 void AttributionTransport::SendEvent(Component* sender, const std::string& token) const {
@@ -26,3 +28,5 @@ void AttributionTransport::Send(Component* sender, std::string json) const {
     if (!error.empty()) Log::Warning("An attribution record was not delivered: {}", error);
   });
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "services/Outbox.h"
 #include "services/ads/AdProvider.h"
 
+namespace services {
+
 // Carries attribution events and ad revenue out of the game, as JSON. A failure is logged on the sender's behalf.
 class AttributionTransport : public System {
  public:
@@ -18,3 +20,5 @@ class AttributionTransport : public System {
 
   Outbox outbox_;
 };
+
+}  // namespace services

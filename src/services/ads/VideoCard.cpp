@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace services {
+
 void VideoCard::Describe(Schema<VideoCard>& schema) {
   FIELDS(schema, seconds, card, countdown, progress, rays, raysSpeed);
   METHODS(schema, Close);
@@ -36,3 +38,5 @@ void VideoCard::ShowTimeLeft() const {
   progress->fillAmount = 1 - left / seconds;
   rays->SetLocalRotation(FromAngles({0, 0, left * raysSpeed}));
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@ class Image;
 class Text;
 }  // namespace engine
 
+namespace services {
+
 // The built-in ad provider. Its one rewarded video is a card that counts down in real time and then closes by itself;
 // closing it sooner forfeits the reward. It earns nothing, so its impressions have no revenue.
 class VideoCard : public AdProvider {
@@ -35,3 +37,5 @@ class VideoCard : public AdProvider {
   std::optional<int> video_;  // the one on show
   double secondsLeft_ = 0;
 };
+
+}  // namespace services

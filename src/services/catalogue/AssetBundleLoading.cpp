@@ -8,6 +8,8 @@
 #include "services/Endpoints.h"
 #include "services/FileWorker.h"
 
+namespace services {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -375,3 +377,5 @@ Routine AssetBundleLoading::LoadObject(std::filesystem::path assetbundle_path, s
     Log::Info("Failed to load the bundle: {}", error.what());
   }
 }
+
+}  // namespace services

@@ -11,6 +11,8 @@ class Bundle;
 struct HttpAnswer;
 }  // namespace engine
 
+namespace services {
+
 // Keeps the downloadable files in the data folder in step with the content host's catalogue, once at each start. It
 // outlives its scene, since a download may take longer than the loader shows.
 class AssetBundleLoading : public Component {
@@ -67,3 +69,5 @@ class AssetBundleLoading : public Component {
   std::map<std::string, int> newestArrived_;  // by entry name
   int unfinished_ = 0;
 };
+
+}  // namespace services

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "engine/base/Files.h"
 #include "engine/net/Crypto.h"
+
+namespace services {
 
 // MD5 digests, in lower-case hexadecimal.
 struct AssetBundleUtils {
@@ -13,3 +16,5 @@ struct AssetBundleUtils {
     return bytes ? std::optional(GetHashFromBytes(*bytes)) : std::nullopt;
   }
 };
+
+}  // namespace services

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/Prelude.h"
 #include "engine/base/Numbers.h"
 #include "services/Json.h"
 #include "services/catalogue/StringEncryption.h"
+
+namespace services {
 
 void AssetURL::Describe(engine::Schema<AssetURL>& schema) { FIELDS(schema, assetVersion, assetName, assetLink); }
 
@@ -52,3 +55,5 @@ std::optional<AssetDataJson> AssetDataJson::Decipher(std::string_view text, cons
     return std::nullopt;
   }
 }
+
+}  // namespace services

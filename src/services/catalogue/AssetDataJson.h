@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Prelude.h"
 #include "engine/content/Schema.h"
+
+namespace services {
 
 struct AssetURL {
   int assetVersion = 0;   // only there to make the catalogue's text change with the file
@@ -31,3 +34,5 @@ struct AssetDataJson {
   static AssetDataJson Read(std::string_view text, const std::string& key);
   static std::optional<AssetDataJson> Decipher(std::string_view text, const std::string& key);  // or nothing
 };
+
+}  // namespace services

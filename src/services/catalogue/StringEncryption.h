@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "core/Prelude.h"
 #include "engine/net/Crypto.h"
+
+namespace services {
 
 // The catalogue's served and stored form: AES-128-CBC with the key as its own vector, in Base64. Every copy of the game
 // holds the key, so this only keeps out the idly curious; it is TLS that vouches for the host.
@@ -23,3 +26,5 @@ class StringEncryption {
  private:
   std::string key_;
 };
+
+}  // namespace services

@@ -7,6 +7,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/Prelude.h"
+
+namespace services {
+
 namespace {
 
 using namespace std::chrono;
@@ -50,3 +54,5 @@ std::optional<double> DateTime::SecondsSince(std::string_view saved) const {
   if (!then) return std::nullopt;
   return std::max(WholeSeconds() - *then, 0.0);
 }
+
+}  // namespace services

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Prelude.h"
+
+namespace services {
+
 // A reading of a wall clock. It knows no zone, so every day is equally long.
 struct DateTime {
   static constexpr double kSecondsPerDay = 24 * 60 * 60;
@@ -26,3 +30,5 @@ struct DateTime {
   double operator-(const DateTime& earlier) const { return seconds - earlier.seconds; }
   auto operator<=>(const DateTime&) const = default;
 };
+
+}  // namespace services

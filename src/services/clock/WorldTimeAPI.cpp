@@ -5,6 +5,8 @@
 #include "services/Endpoints.h"
 #include "services/Json.h"
 
+namespace services {
+
 namespace {
 
 constexpr std::string_view kPath = "/api/ip";
@@ -98,3 +100,5 @@ std::string WorldTimeAPI::FormatTimeHHMMSS(double second) {
   const int whole = std::max(TruncateToInt(second), 0);
   return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
+
+}  // namespace services

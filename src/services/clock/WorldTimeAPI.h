@@ -8,6 +8,8 @@ namespace engine {
 struct HttpAnswer;
 }
 
+namespace services {
+
 // The game's clock: with a time service, the service's time. Until the service has answered in this process, that is
 // the device's local time moved by as much as the service was ahead of it at its last answer, so that a start reckons
 // with the clock that the last one wrote its dates from. Without a service, the device's local time.
@@ -53,3 +55,5 @@ class WorldTimeAPI : public Component {
   bool fetching_ = false;
   bool failureLogged_ = false;
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "services/ads/AdsCD.h"
 #include "services/remote/Analytics.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* kFormField = "msyim.9411698900";
@@ -118,3 +120,5 @@ void Rating::EndForGood(const char* event) const {
   Record().Save();
   Analytics::Send(event);
 }
+
+}  // namespace services

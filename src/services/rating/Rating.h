@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
+namespace services {
+
 // One page of the popup that asks whether the player likes the game. Closing it ends the asking for the day, and an
 // answer ends it for good.
 class Rating : public Component {
@@ -32,3 +34,5 @@ class Rating : public Component {
   void TurnTo(Object& page, const char* event) const;
   void EndForGood(const char* event) const;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "services/remote/FirebaseManager.h"
 
+namespace services {
+
 using Velmora::FirebaseManager;
 
 EventValue::EventValue(int value) : text(std::to_string(value)), isNumber(true) {}
@@ -15,3 +17,5 @@ void Analytics::Send(const std::string& eventName) {
 void Analytics::Send(const std::string& eventName, const EventParameters& parameters) {
   if (FirebaseManager::Instance) FirebaseManager::Instance->LogEventWithParameter(eventName, parameters);
 }
+
+}  // namespace services

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Prelude.h"
+
+namespace services {
+
 // The value of an event's parameter: a text or a number.
 struct EventValue {
   EventValue(std::string value) : text(std::move(value)) {}
@@ -32,3 +36,5 @@ struct Analytics {
   static void Send(const std::string& eventName);
   static void Send(const std::string& eventName, const EventParameters& parameters);
 };
+
+}  // namespace services

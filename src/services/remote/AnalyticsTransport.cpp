@@ -3,6 +3,8 @@
 #include "services/DataFiles.h"
 #include "services/Json.h"
 
+namespace services {
+
 AnalyticsTransport::AnalyticsTransport(std::string url, Observer observer)
     : outbox_(std::move(url), DataFiles::kAnalytics), observer_(std::move(observer)) {}
 
@@ -15,3 +17,5 @@ void AnalyticsTransport::Send(Component* sender, const AnalyticsEvent& event) co
                  if (!error.empty()) Log::Warning("The event {} was not delivered: {}", name, error);
                });
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "services/Outbox.h"
 #include "services/remote/Analytics.h"
 
+namespace services {
+
 // Carries events out of the game, each as {"name": ..., "parameters": {...}}.
 class AnalyticsTransport : public System {
  public:
@@ -18,3 +20,5 @@ class AnalyticsTransport : public System {
   Outbox outbox_;
   Observer observer_;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/render/Line.h"
 #include "engine/scene/World.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr float kSight = 16;
@@ -79,3 +81,5 @@ float Dangers::Along(const Vec3& position, const Vec3& velocity) const {
   }
   return harm;
 }
+
+}  // namespace playtest

@@ -5,6 +5,8 @@
 #include "core/Prelude.h"
 #include "engine/render/Marker.h"
 
+namespace playtest {
+
 // What a player sees coming at one moment of a stage: shots, red marks on the ground, and enemies near enough to
 // strike.
 class Dangers {
@@ -29,3 +31,5 @@ class Dangers {
 
   std::vector<Zone> zones_;
 };
+
+}  // namespace playtest

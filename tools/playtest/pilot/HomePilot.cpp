@@ -18,6 +18,8 @@
 #include "home/weapons/UpgradeWeaponList.h"
 #include "home/world/TravelZone.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr int kSteeringFrames = 3;
@@ -178,3 +180,5 @@ bool HomePilot::SetOut() {
   Approach(portal);
   return true;
 }
+
+}  // namespace playtest

@@ -6,6 +6,8 @@
 #include "playtest/pilot/Pathfinder.h"
 #include "playtest/pilot/ShoppingList.h"
 
+namespace playtest {
+
 // Plays one visit to the home world by stick and taps: answers what pops up, sells, opens what he has earned, shops,
 // and walks into the farthest portal. He watches no video and spends no crystal.
 class HomePilot {
@@ -41,3 +43,5 @@ class HomePilot {
   double standingSince_ = 0;
   std::vector<Ref<const Object>> visited_;
 };
+
+}  // namespace playtest

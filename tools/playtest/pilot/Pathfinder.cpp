@@ -1,5 +1,7 @@
 #include "playtest/pilot/Pathfinder.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr float kLastBit = 1.5f;
@@ -22,3 +24,5 @@ std::optional<Vec3> Pathfinder::WayTo(const Vec3& here, const Vec3& goal) {
   if (route_.size() > 1 && glm::distance(Flat(here), route_.front()) < kAtCorner) route_.erase(route_.begin());
   return Normalized(Flat(route_.front() - here));
 }
+
+}  // namespace playtest

@@ -5,6 +5,8 @@
 
 #include "playtest/RouteFinder.h"
 
+namespace playtest {
+
 // Keeps a route to wherever the pilot is going, and plans again when he has strayed from it.
 class Pathfinder {
  public:
@@ -22,3 +24,5 @@ class Pathfinder {
   Vec3 goal_{0};
   std::vector<Vec3> route_;  // the next corner first
 };
+
+}  // namespace playtest

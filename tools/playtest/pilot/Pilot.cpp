@@ -9,6 +9,8 @@
 #include "home/player/Player.h"
 #include "home/wallet/CurrencyManager.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr std::size_t kLastGate = 6;
@@ -71,3 +73,5 @@ void Pilot::NoteEnding() {
                              .weaponLevel = Record().weapons.at(Activity().currentWeapon).level};
   for (const Data::_Stat& stat : Record().stats) run.statLevels.push_back(stat.level);
 }
+
+}  // namespace playtest

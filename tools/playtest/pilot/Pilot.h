@@ -3,6 +3,8 @@
 #include "playtest/pilot/HomePilot.h"
 #include "playtest/pilot/StagePilot.h"
 
+namespace playtest {
+
 // Plays the game. It may read the scene, but acts by stick and taps alone.
 class Pilot {
  public:
@@ -40,3 +42,5 @@ class Pilot {
   std::vector<Run> runs_;
   Ref<Component> noted_;  // the manager of the stage that the last run is about
 };
+
+}  // namespace playtest

@@ -7,6 +7,8 @@
 #include "home/wallet/CurrencyManager.h"
 #include "home/weapons/WeaponManager.h"
 
+namespace playtest {
+
 namespace {
 
 // How much he wants a level of each stat, by id.
@@ -114,3 +116,5 @@ ShoppingList ShoppingList::Plan(Ending lastEnding) {
   }
   return list;
 }
+
+}  // namespace playtest

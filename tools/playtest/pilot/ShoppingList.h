@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "core/Prelude.h"
+
+namespace playtest {
+
 enum class Ending { None, Win, LightOut, Death };
 
 // What the pilot means to buy with the silver that he has now. He takes the best value for money first, and saves up
@@ -13,3 +17,5 @@ struct ShoppingList {
   std::vector<int> weapons;  // an id for each unlock or level
   std::vector<int> plots;
 };
+
+}  // namespace playtest

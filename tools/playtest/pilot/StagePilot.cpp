@@ -11,6 +11,8 @@
 #include "engine/ui/Ui.h"
 #include "playtest/pilot/Dangers.h"
 
+namespace playtest {
+
 namespace {
 
 constexpr int kReactionFrames = 12;
@@ -148,3 +150,5 @@ Vec3 StagePilot::Steer(const Vec3& wish) {
   }
   return best;
 }
+
+}  // namespace playtest

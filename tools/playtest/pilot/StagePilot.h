@@ -6,6 +6,8 @@
 #include "playtest/Driver.h"
 #include "playtest/pilot/Pathfinder.h"
 
+namespace playtest {
+
 // Plays a stage by stick and taps, like a decent player: it makes for the boss, stops for fights that take a while,
 // fetches what lies near its way, and dodges what it sees, a fifth of a second late; now and then it sees nothing.
 class StagePilot {
@@ -37,3 +39,5 @@ class StagePilot {
   bool distracted_ = false;
   bool hurrying_ = false;
 };
+
+}  // namespace playtest

@@ -7,6 +7,8 @@
 #include "engine/physics/Body.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr std::string_view kArrow = "Prefabs/Bullets/ArcherBoss_Arrow1";
@@ -73,3 +75,5 @@ void ArcherZombieBoss::BreakArmor(std::size_t piece) {
   if (piece == 0) body->gravity = true;
   Dissolve(this, model, kDissolveSeconds);
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/bosses/Boss.h"
 #include "enemies/bosses/archer_zombie/ArcherZombieStates.h"
 
+namespace combat {
+
 // The forest's boss. A short walk, fans of arrows, a long walk, a rain of arrows, and round again; his armour falls off
 // as he weakens.
 class ArcherZombieBoss : public StateDrivenBoss {
@@ -50,3 +52,5 @@ class ArcherZombieBoss : public StateDrivenBoss {
 
   void BreakArmor(std::size_t piece);
 };
+
+}  // namespace combat

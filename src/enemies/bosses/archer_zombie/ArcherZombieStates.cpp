@@ -3,6 +3,8 @@
 #include "enemies/bosses/archer_zombie/ArcherZombieBoss.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kShortWalkSeconds = 2;
@@ -73,3 +75,5 @@ void Archer_Zombie_Boss_Death::Enter() {
   owner.anim->ResetTrigger("Attack2");
   owner.anim->Play("Death");
 }
+
+}  // namespace combat

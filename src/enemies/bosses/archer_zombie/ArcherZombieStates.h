@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "enemies/StatePattern.h"
 #include "enemies/bosses/TimedRoam.h"
+
+namespace combat {
 
 class ArcherZombieBoss;
 using ArcherZombieState = StateOf<ArcherZombieBoss>;
@@ -74,3 +77,5 @@ class Archer_Zombie_Boss_Death : public ArcherZombieState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

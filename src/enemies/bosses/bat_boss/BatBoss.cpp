@@ -5,6 +5,8 @@
 #include "engine/physics/Physics.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 void BatBoss::Describe(Schema<BatBoss>& schema) {
   FIELDS(schema, playerMask, flier, numberOfAttack1, numberOfAttack2, rangeAttack1, rangeAttack2, redTrail,
          lineIndicator);
@@ -29,3 +31,5 @@ void BatBoss::HitWhereItLands() {
 void BatBoss::HitWhereItPasses() {
   if (IsPlayerWithin(Position() + kUp * rangeAttack2, rangeAttack2, playerMask)) Attack();
 }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "enemies/bosses/bat_boss/BatBossStates.h"
 #include "engine/render/Line.h"
 
+namespace combat {
+
 // The caves' boss. It flits about and dives on the player; after some dives it leaves the arena, crosses it in straight
 // passes, and comes down on its centre.
 class BatBoss : public StateDrivenBoss {
@@ -45,3 +47,5 @@ class BatBoss : public StateDrivenBoss {
 
   int groundLayer_ = 0;
 };
+
+}  // namespace combat

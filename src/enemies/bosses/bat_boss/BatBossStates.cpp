@@ -5,6 +5,8 @@
 #include "enemies/bosses/bat_boss/BatBoss.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kRoamSeconds = 2;
@@ -190,3 +192,5 @@ void BatBoss_Attack2::StopPassing() {
 }
 
 void BatBoss_Death::Enter() { owner.Animate("Death"); }
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "enemies/bosses/DangerMarker.h"
 #include "enemies/bosses/TimedRoam.h"
 
+namespace combat {
+
 class BatBoss;
 using BatBossState = StateOf<BatBoss>;
 
@@ -83,3 +85,5 @@ class BatBoss_Death : public BatBossState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

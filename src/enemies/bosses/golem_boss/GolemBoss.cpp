@@ -2,6 +2,8 @@
 
 #include "enemies/Dissolve.h"
 
+namespace combat {
+
 namespace {
 
 // In meshRenderer.
@@ -30,3 +32,5 @@ void GolemBoss::TakeStats(const EnemyStat& stat) {
 void GolemBoss::DropRightHand() { Dissolve(this, *meshRenderer.at(kRightHand), kHandDissolveSeconds); }
 
 void GolemBoss::DropLeftHand() { Dissolve(this, *meshRenderer.at(kLeftHand), kHandDissolveSeconds); }
+
+}  // namespace combat

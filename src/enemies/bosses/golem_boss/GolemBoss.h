@@ -3,6 +3,8 @@
 #include "enemies/bosses/Boss.h"
 #include "enemies/bosses/golem_boss/GolemBossStates.h"
 
+namespace combat {
+
 // The ruins' boss. It never leaves its place: it slams two flying fists down on the player, sweeps the arena with fire,
 // and rests. `meshRenderer` lists the body, the right hand and the left hand, in that order.
 class GolemBoss : public StateDrivenBoss {
@@ -34,3 +36,5 @@ class GolemBoss : public StateDrivenBoss {
   void TakeStats(const EnemyStat& stat) override;
   StatePattern& DeathState() override { return die_State; }
 };
+
+}  // namespace combat

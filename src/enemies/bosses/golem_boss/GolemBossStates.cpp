@@ -4,6 +4,8 @@
 #include "enemies/bosses/golem_boss/GolemBoss.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 // Heights of a hand: above the player while it follows him and when it has landed, and above the golem between rounds.
@@ -134,3 +136,5 @@ void GolemBoss_Attack2::FireSalvo() {
 }
 
 void GolemBoss_Die::Enter() { owner.anim->SetTrigger("Die"); }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/StatePattern.h"
 #include "enemies/bosses/DangerMarker.h"
 
+namespace combat {
+
 class GolemBoss;
 using GolemBossState = StateOf<GolemBoss>;
 
@@ -92,3 +94,5 @@ class GolemBoss_Die : public GolemBossState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kTurnAfterSeconds = 0.5f;
@@ -96,3 +98,5 @@ void KingSlime::DeadEffect() {
   Boss::DeadEffect();
   Stage().DelayFunction(this, kCrownFallsAfterSeconds, [this] { LetFall(*Crown); });
 }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/Boss.h"
 
+namespace combat {
+
 // The marsh's boss. It has no states: it wobbles off, turns, spits fans of fire and leaps away, each step calling the
 // next. Every EndAttack leads to a jump and every EndJump to a new series, so its controller lets only the last attack
 // of a series reach its end, and lets nothing but death cut a jump short.
@@ -39,3 +41,5 @@ class KingSlime : public Boss {
   void SetAirborne(bool airborne);
   void UnlessDeadAfter(float seconds, void (KingSlime::*step)());
 };
+
+}  // namespace combat

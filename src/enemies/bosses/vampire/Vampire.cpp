@@ -2,6 +2,8 @@
 
 #include "core/pools/ObjectPooling.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kRingMarkerHeight = 0.2f;
@@ -40,3 +42,5 @@ void Vampire::FlyUp() {
   tween::MoveY(this, Owner(), Position().y + kFlightHeight, kFlightSeconds).With(Ease::InQuad);
   After(kCameraFollowsSeconds, [this] { LeaveCamera(); });
 }
+
+}  // namespace combat

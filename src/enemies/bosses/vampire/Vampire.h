@@ -3,6 +3,8 @@
 #include "combat/shots/Bullet_Enemy.h"
 #include "enemies/bosses/vampire/VampireStates.h"
 
+namespace combat {
+
 // The last boss. He appears on top of the player and throws three blades of blood; every few rounds he goes to the
 // middle of the arena and calls down a rain, during which nothing hurts him, and ends it with a ring of shots.
 class Vampire : public VampireBase {
@@ -37,3 +39,5 @@ class Vampire : public VampireBase {
 
 // A shot of the ring.
 class Vampire_Attack3_End_Bullet : public Bullet_Enemy_Normal {};
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kMarkerHeight = 0.2f;
@@ -71,3 +73,5 @@ void VampireAimedStrike::OnFrame() {
   attackDone = true;
   Aim();
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/bosses/Boss.h"
 #include "enemies/bosses/DangerMarker.h"
 
+namespace combat {
+
 // What the castle's vampire and the tutorial's have in common. Neither walks, fades or drops anything.
 class VampireBase : public StateDrivenBoss {
  public:
@@ -76,3 +78,5 @@ class VampireAimedStrike : public VampireStrike {
   float currentTimeTargetAttack = 0;
   bool attackDone = false;
 };
+
+}  // namespace combat

@@ -5,6 +5,8 @@
 #include "enemies/bosses/vampire/Vampire.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kBladeSpeed = 25;
@@ -130,3 +132,5 @@ void Vampire_Attack3::FireRing() {
 }
 
 void Vampire_Die::Enter() { owner.anim->SetTrigger("Die"); }
+
+}  // namespace combat

@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/vampire/VampireBase.h"
 
+namespace combat {
+
 class Vampire;
 using VampireState = StateOf<Vampire>;
 
@@ -79,3 +81,5 @@ class Vampire_Die : public VampireState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

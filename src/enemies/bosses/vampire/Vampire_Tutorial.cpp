@@ -2,6 +2,8 @@
 
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kAheadOfPlayer = 7;
@@ -22,3 +24,5 @@ void Vampire_Tutorial::OnCreate() {
   VampireBase::OnCreate();
   ChangeState(idle_State);
 }
+
+}  // namespace combat

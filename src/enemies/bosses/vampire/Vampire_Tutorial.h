@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/vampire/VampireBase.h"
 
+namespace combat {
+
 class Vampire_Idle_Tutorial : public VampireWait {
  public:
   Vampire_Idle_Tutorial(VampireBase& boss, StatePattern& strike) : VampireWait(boss), strike_(strike) {}
@@ -34,3 +36,5 @@ class Vampire_Tutorial : public VampireBase {
   std::string StatPath() const override { return fmt::format("Prefabs/EnemiesStat/Enemy{}", idStat); }
   StatePattern& DeathState() override { return attack1_State; }  // he has none, and stays as he is
 };
+
+}  // namespace combat

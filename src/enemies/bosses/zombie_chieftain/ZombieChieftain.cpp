@@ -7,6 +7,8 @@
 #include "core/pools/ResourcesManager.h"
 #include "enemies/Enemy.h"
 
+namespace combat {
+
 namespace {
 
 constexpr std::size_t kMinions = 5;
@@ -71,3 +73,5 @@ void ZombieChieftain::DismissMinions() {
     tween::Scale(this, minion->Owner(), 0, kDismissSeconds).Then([minion] { minion->Owner().SetActive(false); });
   }
 }
+
+}  // namespace combat

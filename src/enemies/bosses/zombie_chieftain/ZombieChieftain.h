@@ -3,6 +3,8 @@
 #include "enemies/bosses/MeleeBoss.h"
 #include "enemies/bosses/zombie_chieftain/ZombieChieftainStates.h"
 
+namespace combat {
+
 class Enemy;
 
 // The graveyard's boss. He runs up, swings his club and backs off; after every third blow he raises five of the dead.
@@ -43,3 +45,5 @@ class ZombieChieftain : public MeleeBoss {
 };
 
 class ZombieCheiftain_Attack_Trigger : public BlowVolume {};
+
+}  // namespace combat

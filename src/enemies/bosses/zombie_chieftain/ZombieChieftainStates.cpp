@@ -2,6 +2,8 @@
 
 #include "enemies/bosses/zombie_chieftain/ZombieChieftain.h"
 
+namespace combat {
+
 namespace {
 
 constexpr int kRetreatsBeforeSummons = 3;
@@ -70,3 +72,5 @@ void ZombieChieftain_Die::Enter() {
   owner.Animate("Dead");
   owner.DismissMinions();
 }
+
+}  // namespace combat

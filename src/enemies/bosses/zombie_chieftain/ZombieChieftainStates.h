@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "enemies/StatePattern.h"
+
+namespace combat {
 
 class ZombieChieftain;
 using ZombieChieftainState = StateOf<ZombieChieftain>;
@@ -58,3 +61,5 @@ class ZombieChieftain_Die : public ZombieChieftainState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

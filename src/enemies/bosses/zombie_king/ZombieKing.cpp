@@ -3,6 +3,8 @@
 #include "core/pools/ObjectPooling.h"
 #include "engine/physics/Collider.h"
 
+namespace combat {
+
 void ZombieKing::Describe(Schema<ZombieKing>& schema) {
   FIELDS(schema, Blade, VFXSplashPoint, AttackTime);
   METHODS(schema, Attack1_EndCharging, Attack1_End, Attack2_EndCharging, Attack2_End, Attack, SplashEffect);
@@ -27,3 +29,5 @@ void ZombieKing::DeadEffect() {
   Ref(Blade->Get<Collider>())->isTrigger = false;
   LetFall(*Blade);
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/bosses/MeleeBoss.h"
 #include "enemies/bosses/zombie_king/ZombieKingStates.h"
 
+namespace combat {
+
 // The frozen keep's boss. Three blows of his great sword, then a charge at twice his pace.
 class ZombieKing : public MeleeBoss {
  public:
@@ -40,3 +42,5 @@ class ZombieKing_Attack2_Trigger : public BlowVolume {
  public:
   void OnContactStay(Collider& other) override { Strike(other); }
 };
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/bosses/zombie_king/ZombieKing.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr int kBlowsBeforeCharge = 3;
@@ -90,3 +92,5 @@ void ZombieKing_Attack2::TriggerEvent(std::string_view eventname) {
 }
 
 void ZombieKing_Death::Enter() { owner.Animate("Dead"); }
+
+}  // namespace combat

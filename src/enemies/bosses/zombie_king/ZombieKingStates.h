@@ -5,6 +5,8 @@
 #include "core/Prelude.h"
 #include "enemies/StatePattern.h"
 
+namespace combat {
+
 class ZombieKing;
 using ZombieKingState = StateOf<ZombieKing>;
 
@@ -60,3 +62,5 @@ class ZombieKing_Death : public ZombieKingState {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat

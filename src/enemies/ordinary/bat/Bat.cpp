@@ -1,5 +1,7 @@
 #include "enemies/ordinary/bat/Bat.h"
 
+namespace combat {
+
 void Bat::Describe(Schema<Bat>& schema) {
   FIELDS(schema, playerMask);
   schema.Readout<&Bat::StateName>("state");
@@ -17,3 +19,5 @@ void Bat::Hit(float damage, bool crit) {
   FacePlayer();
   ChangeState(bat_Die);
 }
+
+}  // namespace combat

@@ -3,6 +3,8 @@
 #include "enemies/ordinary/TintedEnemy.h"
 #include "enemies/ordinary/bat/BatStates.h"
 
+namespace combat {
+
 // The one ordinary enemy that runs on states, as a boss does. It does not flinch, and its death counts as no kill.
 class Bat : public TintedEnemy {
  public:
@@ -24,3 +26,5 @@ class Bat : public TintedEnemy {
  private:
   StateMachine state;
 };
+
+}  // namespace combat

@@ -4,6 +4,8 @@
 #include "enemies/ordinary/bat/Bat.h"
 #include "home/player/Player.h"
 
+namespace combat {
+
 namespace {
 
 constexpr float kDashFactor = 10;  // times its wandering speed
@@ -73,3 +75,5 @@ void Bat_Die::Enter() {
   owner.agent->stopped = true;  // or the body would fly on, away from its drops
   owner.DeadAnim();
 }
+
+}  // namespace combat

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Prelude.h"
 #include "enemies/StatePattern.h"
+
+namespace combat {
 
 class Bat;
 
@@ -38,3 +41,5 @@ class Bat_Die : public StateOf<Bat> {
   using StateOf::StateOf;
   void Enter() override;
 };
+
+}  // namespace combat
