@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
 
 }  // namespace
 
-bool RunInOwnProcess(void (*measure)()) {
+bool bench::RunInOwnProcess(void (*measure)()) {
   std::fflush(stdout);
   if (fork() == 0) {
     measure();

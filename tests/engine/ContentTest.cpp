@@ -4,6 +4,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -35,6 +36,10 @@ class Crate : public Component {
 };
 
 class IronCrate : public Crate {};
+
+namespace elsewhere {
+class Crate : public Component {};
+}  // namespace elsewhere
 
 class Content : public EngineTest {
  protected:
@@ -101,6 +106,14 @@ TEST_F(Content, AFaultNamesFileAndLineAndLeavesNothingBehind) {
     EXPECT_THAT([&yaml = yaml] { Make(yaml); }, ThrowsMessage<ContentError>(HasSubstr(message))) << yaml;
   }
   EXPECT_EQ(World::Current().ObjectCount(), objects);
+}
+
+TEST_F(Content, TwoComponentsOfOneNameAreRefusedWithBothNamed) {
+  EXPECT_THAT([] { Register<elsewhere::Crate>(); },
+              ThrowsMessage<std::logic_error>(AllOf(HasSubstr("two components are named Crate: "),
+                                                    HasSubstr("(anonymous namespace)::Crate and "),
+                                                    HasSubstr("(anonymous namespace)::elsewhere::Crate"))));
+  EXPECT_EQ(*ComponentType::Find("Crate")->id, typeid(Crate));
 }
 
 TEST_F(Content, AliasesCannotBlowADocumentUp) {

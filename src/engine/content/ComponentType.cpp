@@ -84,7 +84,10 @@ ComponentType* ComponentType::Add(const std::type_info& type, const std::type_in
   const ComponentType& base = Of(baseType);
   const auto [entry, isNew] = Types().emplace(ClassName(type), base);
   ComponentType& added = entry->second;
-  if (!isNew && *added.id != type) throw std::logic_error("two components are named " + added.name);
+  if (!isNew && *added.id != type) {
+    throw std::logic_error(
+        fmt::format("two components are named {}: {} and {}", added.name, FullName(*added.id), FullName(type)));
+  }
   if (!isNew) return nullptr;
   added.name = entry->first;
   added.id = &type;

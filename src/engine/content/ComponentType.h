@@ -82,7 +82,8 @@ struct ComponentType : Description {
   static const ComponentType* Find(std::string_view typeName);
   static const ComponentType& Of(const std::type_info& type);
 
-  // A new entry that inherits what its base has declared; null when the class has one already.
+  // A new entry that inherits what its base has declared; null when the class has one already. Throws when another
+  // class of that name has one, since content could not tell the two apart.
   static ComponentType* Add(const std::type_info& type, const std::type_info& baseType);
 };
 

@@ -12,6 +12,9 @@ namespace engine {
 // The name of a class (or of what a pointer type points at) without its namespaces.
 std::string ClassName(const std::type_info& type);
 
+// The whole name of a type, namespaces and all, as the compiler spells it.
+std::string FullName(const std::type_info& type);
+
 namespace detail {
 
 // The compiler spells a template argument as "ns::Enum::Name", or as "(ns::Enum)7" when it has no name.
