@@ -158,6 +158,7 @@ TEST_F(HeldIntoAStage, WalksHimThereHoweverItWasHeld) {
     const Vec3 from = Hunter().Position();
     EXPECT_TRUE(driver->PlayUntil([&] { return glm::distance(Hunter().Position(), from) > 0.3f; }, kAtOnce));
     EXPECT_TRUE(Use<Ui>().RunningJoystick()->IsShown());
+    if (c.down == Down::WhereTheStagesButtonWillBe) Photograph("marsh-drag-held-from-under-the-settings-button");
     driver->Play(2);  // as the words to set out come up
     for (const char* hint : {"Hand", "Hint"}) {
       EXPECT_FALSE(Driver::At(fmt::format("Canvas/Prompt/{}", hint)).IsActive()) << hint;
