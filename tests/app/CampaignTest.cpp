@@ -1,9 +1,11 @@
 #include "engine/base/Files.h"
 #include "playtest/Campaigns.h"
+#include "playtest/Jobs.h"
 #include "playtest/pilot/Pilot.h"
 #include "support/GameTest.h"
 
 using namespace playtest;
+using testing::HasSubstr;
 
 namespace {
 
@@ -18,13 +20,15 @@ constexpr double kLongestCampaign = 4 * kHour;
 class Campaign : public GameTest {};
 
 // The campaign is judged by the middle one of five seeds, so that one seed's luck neither passes nor fails it. Each
-// plays in a driver of its own, side by side, and one seed is played twice to see that it replays exactly.
+// plays in a driver of its own, as many side by side as WICKWARD_JOBS allows, and one seed is played twice to see that
+// it replays exactly.
 TEST_F(Campaign, ThePilotBeatsTheLastBossAtTheIntendedPaceAndASeedReplaysExactly) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "too slow under the sanitizers, which get the first quarter of an hour below";
 #endif
   const std::vector<int> seeds{1, 2, 3, 4, 5, 1};
-  const std::vector<PlayedCampaign> played = PlayCampaigns(ProgramFolder() / "playtest", seeds, kLongestCampaign);
+  const std::vector<PlayedCampaign> played =
+      PlayCampaigns(ProgramFolder() / "playtest", seeds, kLongestCampaign, JobCount());
   EXPECT_EQ(played.back().answers, played.front().answers) << "seed 1 played twice";
   const std::vector<PlayedCampaign> campaigns(played.begin(), played.end() - 1);
   const std::string table = PaceTable(campaigns);
@@ -34,7 +38,7 @@ TEST_F(Campaign, ThePilotBeatsTheLastBossAtTheIntendedPaceAndASeedReplaysExactly
   std::vector<int> startsInTheDark;  // 1 or 0, so that the median is the most
   std::vector<int> boughtEveryWeapon;
   for (const PlayedCampaign& campaign : campaigns) {
-    lengths.push_back(campaign.WonAt(kLastStage).value_or(INFINITY));
+    lengths.push_back(campaign.WonAt(CampaignStages()).value_or(INFINITY));
     forestRuns.push_back(campaign.Runs(1));
     startsInTheDark.push_back(campaign.runs.empty() ? 0 : campaign.runs.front()["ending"] == "light out");
     boughtEveryWeapon.push_back(campaign.BoughtEveryWeapon());
@@ -45,6 +49,39 @@ TEST_F(Campaign, ThePilotBeatsTheLastBossAtTheIntendedPaceAndASeedReplaysExactly
   EXPECT_TRUE(forest >= kFewestForestRuns && forest <= kMostForestRuns) << forest << " runs\n" << table;
   EXPECT_TRUE(Median(startsInTheDark)) << "the light runs out in the first run\n" << table;
   EXPECT_TRUE(Median(boughtEveryWeapon)) << "he buys every weapon\n" << table;
+}
+
+// `./dev pace` writes its table into the guide, which must hold one of the shape that it writes, for every stage.
+TEST(PaceGuide, HoldsATableThatPaceRewritesWithTheTextAroundIt) {
+  const std::string head = PaceTable({}).substr(0, PaceTable({}).find('\n') + 1);
+  const std::string table = head + "|---|\n| 1 New |\n\nEvery weapon was bought on the seeds 2.\n";
+  const std::string old = head + "|---|\n| 1 Old |\n| 2 Old |\n\nEvery weapon was bought on the seeds 1 3.\n";
+  struct Case {
+    std::string guide, written;
+  };
+  for (const auto& [guide, written] : std::vector<Case>{
+           {"# Pace\n\nText.\n\n" + old + "\nMore text.\n", "# Pace\n\nText.\n\n" + table + "\nMore text.\n"},
+           {old, table},
+           {"Text.\n" + old, "Text.\n" + table},
+       }) {
+    EXPECT_EQ(WithPaceTable(guide, table), written) << guide;
+  }
+  for (const std::string& guide :
+       std::vector<std::string>{"# Pace\n\nNo table.\n", "Text.\n" + head + "| 1 Old |\n",
+                                "Text.\n| stage | runs |\n| 1 Old |\n\nEvery weapon was bought on the seeds 1.\n"}) {
+    EXPECT_THROW(WithPaceTable(guide, table), std::runtime_error) << guide;
+  }
+
+  const std::string guide = ReadFile(WICKWARD_DOCS "/pace.md").value_or("");
+  EXPECT_THAT(guide, HasSubstr("`./dev pace`"));
+  const std::string rewritten = WithPaceTable(guide, PaceTable({}));
+  int stageRows = 0;
+  for (int stage = 1; stage <= CampaignStages() + 1; ++stage)
+    stageRows += guide.find(fmt::format("\n| {} ", stage)) != std::string::npos;
+  EXPECT_EQ(stageRows, CampaignStages()) << "a row for each stage of the campaign, and no more";
+  EXPECT_THAT(rewritten, testing::StartsWith(guide.substr(0, guide.find(head))));
+  const std::size_t after = guide.find('\n', guide.find("\nEvery weapon was bought") + 1) + 1;
+  EXPECT_THAT(rewritten, testing::EndsWith(guide.substr(after)));
 }
 
 TEST_F(Campaign, TheFirstBossFallsInTheFirstQuarterOfAnHour) {
