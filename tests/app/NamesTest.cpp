@@ -108,7 +108,7 @@ TEST(Names, NoTwoFilesDefineAClassOfOneNameInOneNamespace) {
     }
   }
   // So that a reading which finds nothing cannot pass.
-  EXPECT_THAT(files["playtest::Journal"], ElementsAre("tools/playtest/Journal.h"));
+  EXPECT_THAT(files["playtest::LogCatcher"], ElementsAre("tools/playtest/LogCatcher.h"));
   EXPECT_THAT(files["home::Player"], ElementsAre("src/home/player/Player.h"));
 
   std::vector<std::string> twice;

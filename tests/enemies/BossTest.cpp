@@ -151,7 +151,8 @@ class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase>
       break;
     }
     outcome.damage = DamageTaken();
-    for (const Journal::Line& line : journal.TakeLines()) outcome.loggedLines += line.level >= engine::LogLevel::Info;
+    for (const LogCatcher::Line& line : journal.TakeLines())
+      outcome.loggedLines += line.level >= engine::LogLevel::Info;
     EXPECT_LT(TheBoss().currentHp, kPlentyOfHealth) << "the hunter never hit it";
     return outcome;
   }
