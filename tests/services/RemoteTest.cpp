@@ -20,6 +20,7 @@ TEST_F(RemoteTest, OfflineEventsWaitOneFrameKeepTheirOrderAndEndInAFile) {
   AdsCD::instance->Cheating = true;
   Analytics::Send("Cheated");
   EXPECT_THAT(TakeEventNames(), ElementsAre("First", "Second one"));
+  // The log's lines keep their spacing and spelling, odd as they are, since those who read the logs search for them.
   EXPECT_THAT(TakeLog(LogLevel::Info), Contains(" LogEvent First- Key = value -  Value =1 <=="));
 
   driver.reset();

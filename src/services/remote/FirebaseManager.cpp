@@ -14,6 +14,7 @@ constexpr double kLongestWaitSeconds = 360;
 constexpr int kTooManyRequests = 429;
 
 std::string TimeOutMessage(std::string_view what, std::string_view name) {
+  // Meant, spelling and all, as are the spacing and the trailing blanks of the lines below: the logs are read for them.
   return fmt::format("{} {} fail, becuz time out! Check your network please!", what, name);
 }
 
