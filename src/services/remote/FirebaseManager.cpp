@@ -25,7 +25,7 @@ void LogFailedFetch(const HttpAnswer& answer) {
   if (answer.status == kTooManyRequests) {
     Log::Info("Fetch throttled until {}", (DeviceTime() + answer.retryAfter).ToString());
   } else {
-    Log::Info("Fetch failed for unknown reason ");
+    Log::Info("Fetch failed for unknown reason ");  // meant, with the blank at the end
   }
   Log::Warning("There is no remote configuration: {}", answer.Ok() ? "the answer is not a JSON object" : answer.error);
 }

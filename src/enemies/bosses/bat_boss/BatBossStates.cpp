@@ -71,7 +71,7 @@ void BatBoss_Attack1::OnFrame() {
   if (isAttacking) owner.TurnTowardPlayer();
   if (countAttack >= owner.numberOfAttack1 || time < timeBeetweenAttack) return;
   time = 0;
-  ++countAttack1;  // the second count of the visit; see Enter
+  ++countAttack1;  // meant: the visit's second count; see Enter
   owner.anim->SetTrigger("Attack1");
 }
 
