@@ -2,7 +2,9 @@
 #include "playtest/Campaigns.h"
 #include "playtest/Jobs.h"
 #include "playtest/pilot/Pilot.h"
+#include "support/EnemyKinds.h"
 #include "support/GameTest.h"
+#include "support/TemporaryFolder.h"
 
 using namespace playtest;
 using testing::HasSubstr;
@@ -49,6 +51,61 @@ TEST_F(Campaign, ThePilotBeatsTheLastBossAtTheIntendedPaceAndASeedReplaysExactly
   EXPECT_TRUE(forest >= kFewestForestRuns && forest <= kMostForestRuns) << forest << " runs\n" << table;
   EXPECT_TRUE(Median(startsInTheDark)) << "the light runs out in the first run\n" << table;
   EXPECT_TRUE(Median(boughtEveryWeapon)) << "he buys every weapon\n" << table;
+}
+
+// The tools' job count comes from WICKWARD_JOBS, as `./dev --jobs` sets it, and else is every core.
+TEST(JobCount, IsWhatWickwardJobsSaysOrEveryCore) {
+  const char* before = std::getenv("WICKWARD_JOBS");
+  const std::string kept = before ? before : "";
+  const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const std::pair<const char*, int> cases[] = {{"3", 3},      {"12", 12},      {"0", cores}, {"-2", cores},
+                                               {"4x", cores}, {"four", cores}, {"", cores}};
+  for (const auto& [set, jobs] : cases) {
+    setenv("WICKWARD_JOBS", set, 1);
+    EXPECT_EQ(JobCount(), jobs) << "WICKWARD_JOBS=" << set;
+  }
+  unsetenv("WICKWARD_JOBS");
+  EXPECT_EQ(JobCount(), cores);
+  if (before) setenv("WICKWARD_JOBS", kept.c_str(), 1);
+}
+
+// A stand-in for the driver, which answers as `playtest` does and notes how many of it run at once. Seed 3 fails.
+constexpr const char* kFakeDriver = R"(#!/bin/sh
+here=$(dirname "$0")
+seed=$4
+cat >/dev/null
+touch "$here/running.$seed"
+ls "$here" | grep -c '^running' >>"$here/side-by-side"
+sleep 0.3
+rm "$here/running.$seed"
+[ "$seed" = 3 ] && [ -e "$here/fail" ] && { echo '{"ok": false, "error": "broken"}'; exit 0; }
+echo '{"ok": true, "runs": [{"stage": 1, "ending": "win", "ended_at": '"$seed"'0}]}'
+echo '{"ok": true, "found": [{"fields": {"weapon": [{"name": "Crossbow"}]}}]}'
+echo '{"ok": true, "record": {"weapons": [{"isUnlock": true}]}}'
+)";
+
+// Each seed in a driver of its own, never more at once than the jobs allow, and the campaigns in the seeds' order.
+TEST(PlayCampaigns, KeepsToItsJobsAndToTheSeedsOrder) {
+  const TemporaryFolder drivers;
+  const std::filesystem::path fake = drivers.Path() / "playtest";
+  engine::ReplaceFile(fake, kFakeDriver);
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  const std::vector<int> seeds{5, 4, 3, 2, 1, 6};
+  const std::vector<PlayedCampaign> played = PlayCampaigns(fake, seeds, 60, 2);
+  ASSERT_EQ(played.size(), seeds.size());
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    EXPECT_EQ(played[i].seed, seeds[i]);
+    EXPECT_EQ(played[i].WonAt(1), seeds[i] * 10);
+    EXPECT_THAT(played[i].weaponNames, testing::ElementsAre("Crossbow"));
+  }
+  const std::set<int> sideBySide =
+      NumbersIn(ReadFile(drivers.Path() / "side-by-side").value_or(""), std::regex(R"((\d+))"));
+  EXPECT_THAT(sideBySide, testing::Contains(2)) << "two at once";
+  EXPECT_THAT(sideBySide, testing::Each(testing::Le(2)));
+
+  engine::ReplaceFile(drivers.Path() / "fail", "");
+  EXPECT_THAT([&] { PlayCampaigns(fake, seeds, 60, 3); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("the driver of seed 3 answered")));
 }
 
 // `./dev pace` writes its table into the guide, which must hold one of the shape that it writes, for every stage.
