@@ -29,24 +29,17 @@ Region Drawn(const Bounds& box) {
   return drawn;
 }
 
-// The hunter's figure and his bar as they are drawn in this frame, with room around them.
-const Region& HuntersPlace() {
-  static std::optional<std::uint64_t> frame;
-  static Region place;
-  if (frame == Time::Frame()) return place;
-  frame = Time::Frame();
-  place = {};
+// The hunter's figure and his bar as they are drawn now, with room around them; empty without him.
+Region HuntersPlace() {
   const auto* hunter = dynamic_cast<const PlayerCombat*>(Player::instance.Get());
-  const Model* figure = hunter ? hunter->Owner().Get<Model>() : nullptr;
-  if (!figure || !hunter->Owner().IsActive()) return place;
-  place = Drawn(figure->WorldBounds());
-  if (place.IsEmpty()) return place;
+  const Model* figure = hunter && hunter->Owner().IsActive() ? hunter->Owner().Get<Model>() : nullptr;
+  Region place = figure ? Drawn(figure->WorldBounds()) : Region{};
+  if (place.IsEmpty()) return {};
   if (hunter->HealthBar && hunter->HealthBar->Owner().IsActive()) {
     const Region bar = hunter->HealthBar->Owner().Get<Rect>()->WorldBounds();
     place = {glm::min(place.min, bar.min), glm::max(place.max, bar.max)};
   }
-  place = {place.min - kClearing, place.max + kClearing};
-  return place;
+  return {place.min - kClearing, place.max + kClearing};
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void DamageText::OnFrame() {
 // A number that would be drawn over him or his bar goes aside, or up, whichever is the shorter way: never down, where
 // the thumb is. So many hits at once never hide him.
 void DamageText::KeepOffTheHunter() {
-  const Region& place = HuntersPlace();
+  const Region place = HuntersPlace();
   if (place.IsEmpty() || txtDamage->color.a <= 0) return;
   const Region box = txtDamage->Layout().bounds;
   Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
