@@ -35,6 +35,10 @@ void Voice::Update(float gain, float pitch, bool paused) {
   if (!paused && !playing && Query(AL_BUFFERS_QUEUED) > 0) alSourcePlay(source_);
 }
 
+void Voice::FadeOut() {
+  if (source_) alSourcef(source_, AL_GAIN, 0);
+}
+
 void Voice::ReplacePlayedPieces() {
   for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
     unsigned buffer = 0;

@@ -18,6 +18,9 @@ class Voice {
   // Once a frame.
   void Update(float gain, float pitch, bool paused);
 
+  // Turns it down to nothing, which the mix does over its next stretch rather than at once.
+  void FadeOut();
+
  private:
   // Together these last through a stall of a second and a half.
   static constexpr std::size_t kPieces = 4;
