@@ -10,6 +10,7 @@
 #include "core/SceneIndex.h"
 #include "enemies/Enemy.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "playtest/Loudness.h"
@@ -212,15 +213,58 @@ std::string Table(const Figures& figures) {
   return text;
 }
 
+// A 16-bit stereo WAV file at the loopback's rate, such as the window's sound written to a file, as full-scale floats.
+std::vector<float> ReadWav(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = ReadFile(file, {.mostBytes = std::size_t{1} << 30});
+  const auto number = [&bytes](std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes->at(at + i));
+    return value;
+  };
+  if (!bytes || !bytes->starts_with("RIFF")) throw std::runtime_error(fmt::format("{} is not a WAV file", file.string()));
+  for (std::size_t at = 12; at + 8 <= bytes->size(); at += 8 + number(at + 4, 4)) {
+    const std::string_view name = std::string_view(*bytes).substr(at, 4);
+    if (name == "fmt " && (number(at + 10, 2) != 2 || number(at + 12, 4) != Mixer::kLoopbackRate ||
+                           number(at + 22, 2) != 16)) {
+      throw std::runtime_error(fmt::format("{} is not 16-bit stereo at {} Hz", file.string(), Mixer::kLoopbackRate));
+    }
+    if (name != "data") continue;
+    std::vector<float> samples;
+    for (std::size_t i = at + 8; i + 1 < std::min<std::size_t>(bytes->size(), at + 8 + number(at + 4, 4)); i += 2) {
+      samples.push_back(static_cast<float>(static_cast<std::int16_t>(number(i, 2))) / 32768);
+    }
+    return samples;
+  }
+  throw std::runtime_error(fmt::format("{} holds no samples", file.string()));
+}
+
+// Each second of a recording: its loudest 100 ms and its true peak, and the whole of it.
+std::string FileTable(std::span<const float> mix) {
+  constexpr std::size_t kSecond = 2 * Mixer::kLoopbackRate;
+  std::string text = "| second | loudest 100 ms | true peak |\n|---|---|---|\n";
+  for (std::size_t at = 0; at + kSecond <= mix.size(); at += kSecond) {
+    const std::span<const float> second = mix.subspan(at, kSecond);
+    text += fmt::format("| {} | {:.1f} LUFS | {:.1f} dBTP |\n", at / kSecond, LoudestStretch(second), TruePeak(second));
+  }
+  return text + fmt::format("\nThe whole: {:.1f} LUFS, {:.1f} dBTP.\n", IntegratedLoudness(mix, Mixer::kLoopbackRate),
+                            TruePeak(mix));
+}
+
 }  // namespace
 
 // Prints the tables of docs/sound.md.
 int main(int argc, char** argv) try {
   CLI::App command("Plays the game through the loopback mix and prints the loudness of what is heard.", "mix");
+  std::filesystem::path file;
+  command.add_option("--file", file, "Measures this recording instead, second by second: a 16-bit stereo WAV file");
   try {
     command.parse(argc, argv);
   } catch (const CLI::Error& error) {
     return command.exit(error);
+  }
+  if (!file.empty()) {
+    fmt::print("{}", FileTable(ReadWav(file)));
+    return 0;
   }
   Figures figures;
   Home(figures);
