@@ -209,7 +209,8 @@ std::string Table(const Figures& figures) {
   for (const auto& [what, ending] : figures.endings) {
     text += fmt::format("| {} | {:.1f} dBFS | {} ms |\n", what, ending.levelBefore, ending.milliseconds);
   }
-  text += fmt::format("\nSounding in the home world's first three seconds: {}.\n", fmt::join(figures.heardAtHomeStart, ", "));
+  text += fmt::format("\nSounding in the home world's first three seconds: {}.\n",
+                      fmt::join(figures.heardAtHomeStart, ", "));
   return text;
 }
 
@@ -221,11 +222,12 @@ std::vector<float> ReadWav(const std::filesystem::path& file) {
     for (int i = width; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes->at(at + i));
     return value;
   };
-  if (!bytes || !bytes->starts_with("RIFF")) throw std::runtime_error(fmt::format("{} is not a WAV file", file.string()));
+  if (!bytes || !bytes->starts_with("RIFF"))
+    throw std::runtime_error(fmt::format("{} is not a WAV file", file.string()));
   for (std::size_t at = 12; at + 8 <= bytes->size(); at += 8 + number(at + 4, 4)) {
     const std::string_view name = std::string_view(*bytes).substr(at, 4);
-    if (name == "fmt " && (number(at + 10, 2) != 2 || number(at + 12, 4) != Mixer::kLoopbackRate ||
-                           number(at + 22, 2) != 16)) {
+    if (name == "fmt " &&
+        (number(at + 10, 2) != 2 || number(at + 12, 4) != Mixer::kLoopbackRate || number(at + 22, 2) != 16)) {
       throw std::runtime_error(fmt::format("{} is not 16-bit stereo at {} Hz", file.string(), Mixer::kLoopbackRate));
     }
     if (name != "data") continue;

@@ -13,7 +13,7 @@ namespace playtest {
 
 namespace {
 
-constexpr double kStretch = 0.1;   // seconds
+constexpr double kStretch = 0.1;  // seconds
 constexpr double kStretchHop = 0.01;
 constexpr float kLongestSound = 5;  // seconds
 constexpr int kDyingFrames = 6;     // played after a sound is over, for its fade
