@@ -42,8 +42,6 @@ class Mixer : public System {
   friend class AudioSource;
   class Device;
 
-  // A voice that has stopped sounding fades out over a stretch of the mix before it is let go, so that it ends on a
-  // ramp instead of a step. The mix changes a voice's gain smoothly over the stretch that it renders next.
   struct Fading {
     std::unique_ptr<Voice> voice;
     int framesLeft;
