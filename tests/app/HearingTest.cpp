@@ -12,9 +12,6 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr float kHomeTune = 57.6f;  // seconds
-constexpr float kBattleTheme = 51.2f;
-
 // The real scenes, through the real mixer.
 class Hearing : public StageTest {
  protected:
@@ -84,10 +81,8 @@ TEST_F(Hearing, AColdStartHomeSoundsNothingButTheMusic) {
 TEST_F(Hearing, EveryShotHitAndTapStandsSixLUOverTheMusicsMedian) {
   LaunchHome(Veteran());
   Recorder recorder(*driver);
-  const auto judge = [&](float tuneSeconds, const std::set<std::string>& underfoot) {
-    recorder.Take();
-    driver->Play(tuneSeconds);
-    const double median = MeasureMusic(recorder.Take()).median;
+  const auto judge = [&](const std::set<std::string>& underfoot) {
+    const double median = MeasureMusic(HearTheTune(*driver, recorder)).median;
     int judged = 0;
     for (const auto& [name, heard] : HearEachSound(*driver, recorder)) {
       const double over = LoudestStretch(heard) - median;
@@ -100,9 +95,9 @@ TEST_F(Hearing, EveryShotHitAndTapStandsSixLUOverTheMusicsMedian) {
     }
     return judged;
   };
-  EXPECT_EQ(judge(kHomeTune, {"Sell"}), 7);
+  EXPECT_EQ(judge({"Sell"}), 7);
   EnterStage(1);
-  EXPECT_EQ(judge(kBattleTheme, {"Moving"}), 14);
+  EXPECT_EQ(judge({"Moving"}), 14);
 }
 
 TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP) {

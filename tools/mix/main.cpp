@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "combat/player/PlayerCombat.h"
 #include "combat/stage/CombatScene_GameManager.h"
@@ -23,8 +24,6 @@ using namespace playtest;
 namespace {
 
 constexpr int kCrowd = 150;
-constexpr float kHomeLoop = 57.6f;    // seconds of the home world's tune
-constexpr float kBattleLoop = 51.2f;  // and of the battle theme
 constexpr float kFightSeconds = 30;
 
 // A game from a saved record, heard through the loopback.
@@ -103,15 +102,18 @@ void Home(Figures& figures) {
   session.AwaitScene(kHomeScene);
   session.recorder->Take();
 
-  // A cold start, left alone for the tune's whole length.
-  session.driver->Step(3 * 60);
-  for (const AudioSource* source : World::Current().Root().GetAllBelow<AudioSource>()) {
-    for (const auto& clip : source->Sounding()) {
-      figures.heardAtHomeStart.push_back(std::filesystem::path(Use<Assets>().PathOf(clip.get())).filename());
+  // A cold start: what sounds in its first three seconds, frame by frame, and the tune alone for its whole length.
+  std::set<std::string> heard;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    session.driver->Step();
+    for (const AudioSource* source : World::Current().Root().GetAllBelow<AudioSource>()) {
+      for (const auto& clip : source->Sounding()) {
+        heard.insert(std::filesystem::path(Use<Assets>().PathOf(clip.get())).filename());
+      }
     }
   }
-  session.driver->Play(kHomeLoop - 3);
-  const std::vector<float> tune = session.recorder->Take();
+  figures.heardAtHomeStart.assign(heard.begin(), heard.end());
+  const std::vector<float> tune = HearTheTune(*session.driver, *session.recorder);
   figures.music["home"] = MeasureMusic(tune);
   figures.rows.push_back(Measure("home, left alone", tune));
   HearSounds(session, "home", figures);
@@ -144,9 +146,7 @@ void Marsh(Figures& figures) {
   session.EnterStage(2);
   session.recorder->Take();
   HearSounds(session, "stage", figures);
-  session.recorder->Take();
-  session.driver->Play(kBattleLoop);
-  figures.music["stage"] = MeasureMusic(session.recorder->Take());
+  figures.music["stage"] = MeasureMusic(HearTheTune(*session.driver, *session.recorder));
 
   // Up the marsh's trail, against its own enemies.
   Stage().SetLightDuration(600);

@@ -94,6 +94,16 @@ double LoudestStretch(std::span<const float> stereo) {
   return Percentile(WindowLoudness(stereo, Mixer::kLoopbackRate, kStretch, kStretchHop), 1);
 }
 
+std::vector<float> HearTheTune(Driver& driver, Recorder& recorder) {
+  const AudioSource* music = Halvik::Common::SoundManager::Instance ? Halvik::Common::SoundManager::Instance->BG_Source
+                             : AudioManager::instance               ? AudioManager::instance->bgSource
+                                                                    : nullptr;
+  if (!music || !music->clip) throw std::runtime_error("this scene has no tune");
+  recorder.Take();
+  driver.Play(static_cast<float>(music->clip->Seconds()));
+  return recorder.Take();
+}
+
 std::vector<std::pair<std::string, std::vector<float>>> HearEachSound(Driver& driver, Recorder& recorder) {
   if (Halvik::Common::SoundManager::Instance) return HearStageSounds(driver, recorder);
   if (AudioManager::instance) return HearHomeSounds(driver, recorder);

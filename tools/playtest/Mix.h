@@ -40,6 +40,9 @@ MusicFigures MeasureMusic(std::span<const float> stereo);
 // LUFS of its loudest 100 ms.
 double LoudestStretch(std::span<const float> stereo);
 
+// The scene's tune for its whole length, with whatever else sounds meanwhile.
+std::vector<float> HearTheTune(Driver& driver, Recorder& recorder);
+
 // Each sound in the scene's sound player alone, as it plays it (at its entry's volume and on its source), with the
 // music held: the clip's name and what was heard until it had died away.
 std::vector<std::pair<std::string, std::vector<float>>> HearEachSound(Driver& driver, Recorder& recorder);
