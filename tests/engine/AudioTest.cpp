@@ -120,6 +120,7 @@ TEST_F(AudioTest, EveryWayOfEndingASoundRampsItDownInsteadOfCuttingIt) {
   WriteAsset("Tone.wav", ToneWav(0.5f));
   const std::pair<const char*, std::function<void(AudioSource&)>> endings[] = {
       {"stopped", [](AudioSource& source) { source.Stop(); }},
+      {"paused", [](AudioSource& source) { source.Pause(); }},
       {"deactivated", [](AudioSource& source) { source.Owner().SetActive(false); }},
       {"destroyed", [](AudioSource& source) { source.Owner().Destroy(); }},
       {"one-shot destroyed", [](AudioSource& source) { source.Owner().Destroy(); }},

@@ -70,7 +70,7 @@ void AudioSource::PassTime() {
 void AudioSource::UpdateVoices(bool applicationPaused) {
   for (Sound& sound : sounds_) {
     if (!sound.voice) sound.voice.reset(new Voice(sound.clip, sound.loops));
-    sound.voice->Update(mute ? 0 : Clamp01(volume), Playable(pitch), paused_ || applicationPaused);
+    sound.voice->Update(mute ? 0 : Clamp01(volume), Playable(pitch), paused_ || applicationPaused, applicationPaused);
   }
 }
 
