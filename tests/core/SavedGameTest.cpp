@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
+#include "services/remote/Analytics.h"
 #include "support/GameTest.h"
 #include "support/Immovable.h"
 
@@ -275,11 +276,15 @@ TEST_F(SavedGame, AGameWhoseFolderIsGoneStopsSavingThere) {
   const std::string another = R"({"mainData": "{\"playerActivity\": {\"ticket\": 40}}"})";
   std::ofstream(folder.Path() / "preferences.json") << another;
   SaveTickets(6);
+  services::Analytics::Send("Played_On");
   SaveTickets(7);
+  driver->Play(2);
   driver.reset();
   EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr("removed or replaced while the game ran")));
   EXPECT_EQ(Stored(), another);
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.good.json"));
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) names.push_back(file.path().filename());
+  EXPECT_THAT(names, ElementsAre("preferences.json"));
 }
 
 TEST_F(SavedGame, ASecondUserOfTheFolderIsRefused) {

@@ -34,7 +34,8 @@ constexpr float kLongestStageLoadSeconds = 30;
 // Where the game writes. What is planted there must be neither written through nor waited on.
 constexpr std::array kWrittenFiles{"preferences.json.tmp", "preferences.good.json.tmp", "analytics.jsonl",
                                    "analytics.jsonl.old",  "attribution.jsonl",         "feedback.txt"};
-constexpr std::array kCatalogueFiles{"map", "map.tmp", "assetbundle_data", "assetbundle_data.tmp"};
+constexpr std::array kCatalogueFiles{"bundles", "bundles/map", "bundles/map.tmp", "assetbundle_data",
+                                     "assetbundle_data.tmp"};
 constexpr std::array kSaveFiles{"preferences.json", "preferences.good.json"};
 constexpr double kPlaySeconds = 12;
 
@@ -261,10 +262,12 @@ void FollowRenamingHost(Trial& trial) {
     game.CheckLog(LogLevel::Error);
     for (const std::string& name : before) {
       std::error_code ignored;
-      Require(!std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / name, ignored)),
+      Require(!std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "bundles" / name, ignored)),
               name + " was kept after the host stopped listing it");
     }
-    for (const std::string& name : names) Require(ReadFile(game.DataFolder() / name).has_value(), name + " is missing");
+    for (const std::string& name : names) {
+      Require(ReadFile(game.DataFolder() / "bundles" / name).has_value(), name + " is missing");
+    }
     before = names;
   }
   trial.Reached("followed a host that renames its files");
@@ -276,7 +279,7 @@ void FollowRenamingHost(Trial& trial) {
 void FetchPastLeftovers(Trial& trial) {
   static const std::string bundle = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
   Sandbox game;
-  BlockTemporaryNames(game, trial, std::array{"map", DataFiles::kCatalogue.data()});
+  BlockTemporaryNames(game, trial, std::array{"bundles/map", DataFiles::kCatalogue.data()});
   const std::string served =
       Enciphered({{"assetURLs", Json::array({{{"assetVersion", 1}, {"assetName", "map"}, {"assetLink", "map"}}})}});
   game.Publish(fmt::format("host/{}", AssetDataJson::kPath), served);
@@ -285,7 +288,7 @@ void FetchPastLeftovers(Trial& trial) {
   Download(game);
   Download(game);
   game.CheckLog(LogLevel::Warning);
-  Require(ReadFile(game.DataFolder() / "map") == bundle, "the stages did not arrive");
+  Require(ReadFile(game.DataFolder() / "bundles" / "map") == bundle, "the stages did not arrive");
   Require(ReadFile(game.DataFolder() / DataFiles::kCatalogue) == served, "the host's catalogue was not stored");
   trial.Reached("fetched past what was left at temporary names");
   Finish(game);
@@ -305,7 +308,7 @@ void ReplaceStoredBundle(Trial& trial) {
 
   Sandbox game;
   SavedGames::Store(game.DataFolder(), SavedGames::Veteran(7));
-  game.WriteData("map", shipped);
+  game.WriteData("bundles/map", shipped);
   game.WriteData(std::string(DataFiles::kCatalogue), catalogue(1));
   game.Publish(fmt::format("host/{}", AssetDataJson::kPath), catalogue(2));
   const int stage = 2 + trial.Below(6);
@@ -320,7 +323,7 @@ void ReplaceStoredBundle(Trial& trial) {
 
   Download(game);
   Require(ErrorLines(game) == 0, "a bundle that does not build gave an error line");
-  Require(ReadFile(game.DataFolder() / "map") == (builds ? served : shipped),
+  Require(ReadFile(game.DataFolder() / "bundles" / "map") == (builds ? served : shipped),
           builds ? "stages that build were refused" : "stages that do not build replaced stages that do");
   trial.Reached(builds ? "took stages that build" : "kept the stored stages");
   if (GoesOn(trial, kReplacementsPerEntered)) {
@@ -360,7 +363,7 @@ void FetchMutatedCatalogue(Trial& trial) {
   game.UseSettings(HostSettings(game));
   Download(game);
   trial.Reached(game.CheckLog(LogLevel::Exception) >= LogLevel::Warning ? "complained of" : "accepted");
-  if (std::filesystem::exists(game.DataFolder() / "map")) trial.Reached("downloaded the stages");
+  if (std::filesystem::exists(game.DataFolder() / "bundles" / "map")) trial.Reached("downloaded the stages");
   if (trial.OneIn(4)) FetchOnlyWhatChanged(game, trial, served);
   if (playsOn) PlayOn(game, trial);
   Finish(game);

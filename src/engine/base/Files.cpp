@@ -125,13 +125,18 @@ Writing& NowWriting() {
   return writing;
 }
 
-// Whether the folder may hold a temporary file that the game made and did not remove: none is known of since it was
-// last swept and a write failed to remove its own.
-std::atomic<bool> mayHoldLeftovers{true};
+// When a write that found no room last looked through its folder, in seconds of the steady clock; a disk that stays
+// full has the writes fail each second.
+std::atomic<double> lastSweepForRoom{-1e9};
+constexpr double kSecondsBetweenSweepsForRoom = 30;
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Removes the temporary file unless it has become the file, and stops counting it as written.
 void Forget(const std::filesystem::path& temporary, bool renamed) {
-  if (!renamed && unlink(temporary.c_str()) != 0 && errno != ENOENT) mayHoldLeftovers = true;
+  if (!renamed) unlink(temporary.c_str());
   const std::scoped_lock lock(NowWriting().mutex);
   NowWriting().files.erase(temporary);
 }
@@ -263,7 +268,6 @@ bool IsLeftoverName(std::string_view name) {
 }
 
 std::size_t ClearLeftovers(const std::filesystem::path& folder) {
-  mayHoldLeftovers = false;
   std::size_t removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -282,7 +286,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     WriteThroughTemporary(file, bytes);
   } catch (const std::system_error& error) {
     // What a write cut short left may be all that stands between the game and its room on the disk.
-    if (!IsOutOfRoom(error) || !mayHoldLeftovers.exchange(false)) throw;
+    const double now = SteadySeconds();
+    if (!IsOutOfRoom(error) || now - lastSweepForRoom < kSecondsBetweenSweepsForRoom) throw;
+    lastSweepForRoom = now;
     if (ClearLeftovers(std::filesystem::absolute(file).parent_path()) == 0) throw;
     WriteThroughTemporary(file, bytes);
   }

@@ -1,5 +1,7 @@
 #include "services/catalogue/AssetBundleLoading.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Files.h"
 #include "engine/net/Address.h"
 #include "engine/net/Bundle.h"
@@ -68,18 +70,19 @@ void CheckRoom(const std::string& name, std::size_t bytes) {
 
 // What the folder of downloads holds beyond the names that a catalogue lists: downloads that no catalogue that was
 // stored ever listed, since the game stopped first, those that the host no longer lists, and what writes that were
-// cut short left. Returns how many went.
-std::size_t Prune(const fs::path& folder, const std::set<std::string>& listed) {
+// cut short left. Gives what could not be removed.
+std::vector<std::string> Prune(const fs::path& folder, const std::set<std::string>& listed) {
   std::vector<fs::path> unlisted;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (!listed.contains(entry->path().filename().string())) unlisted.push_back(entry->path());
   }
+  std::vector<std::string> kept;
   for (const fs::path& file : unlisted) {
     fs::remove_all(file, error);
-    if (error) throw std::system_error(error, "cannot remove " + file.string());
+    if (error) kept.push_back(fmt::format("{} ({})", ForLog(file.filename().string()), error.message()));
   }
-  return unlisted.size();
+  return kept;
 }
 
 // A folder of the game's own, and no link to one elsewhere.
@@ -283,12 +286,15 @@ void AssetBundleLoading::RemoveUnlisted(const AssetDataJson& listed) {
     return true;
   });
   for (const std::string& name : NamesOf(listed)) unlisted_.erase(name);
-  const auto prune = [folder = DataFiles::BundlePath(""), names = NamesOf(listed),
-                      count = std::make_shared<std::size_t>()] { *count = Prune(folder, names); };
+  const auto kept = std::make_shared<std::vector<std::string>>();
+  const auto prune = [folder = DataFiles::BundlePath(""), names = NamesOf(listed), kept] {
+    *kept = Prune(folder, names);
+  };
   ++unfinished_;
-  FileWorker::Post(this, prune, [this](const std::string& error) {
+  FileWorker::Post(this, prune, [this, kept](const std::string&) {
     --unfinished_;
-    if (!error.empty()) Log::Warning("{}", error);
+    // It takes room from the downloads, and harms nothing else.
+    if (!kept->empty()) Log::Info("Cannot remove from the folder of downloads: {}", fmt::join(*kept, ", "));
   });
 }
 
