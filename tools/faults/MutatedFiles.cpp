@@ -96,11 +96,15 @@ void BlockTemporaryNames(Sandbox& game, Trial& trial, std::span<const char* cons
   }
 }
 
-// The save and its copy both hold what the game wrote last.
+// The save and its copy both hold what the game wrote last; or, where neither was good and nothing has been saved
+// since, neither is there.
 void RequireSavedTwice(const Sandbox& game) {
   const FileLimits limits{.followLinks = false};
   const std::optional<std::string> save = ReadFile(game.DataFolder() / "preferences.json", limits);
-  Require(save && save == ReadFile(game.DataFolder() / "preferences.good.json", limits),
+  const bool none =
+      !save && !std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "preferences.json")) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "preferences.good.json"));
+  Require(none || (save && save == ReadFile(game.DataFolder() / "preferences.good.json", limits)),
           "the save and its copy are not both written");
 }
 
@@ -178,21 +182,28 @@ void LoadBesideCopy(Sandbox& game, Trial& trial, bool planted) {
   Finish(game);
 }
 
-// A record that holds none of a save's fields, beside a good copy: it is set aside, and play goes on from the copy.
+// A save without a record, or with one that holds nothing of a player's progress, beside a good copy: it is set aside,
+// and play goes on from the copy.
 void LoadEmptyRecord(Sandbox& game, Trial& trial) {
   const std::array records{std::string(),
                            Json::object().dump(),
                            Json{{"playerActivity", Json::object()}}.dump(),
                            Json{{"playerActivity", nullptr}, {"idleLevel", Json::object()}}.dump(),
                            Json{{"PlayerActivity", LateRecord(trial)["playerActivity"]}}.dump(),
-                           Json{{"mainData", LateRecord(trial)}}.dump()};
-  const std::string text = Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
+                           Json{{"mainData", LateRecord(trial)}}.dump(),
+                           Json{{"tasks", Json::array()}}.dump(),
+                           Json{{"gates", Json::array({Json::object()})}, {"idleLevel", {{"idlelevel", 0}}}}.dump()};
+  const std::array withoutRecord{Json::object().dump(),
+                                 Json{{"LastStart", "2030-01-05 08:00:00"}, {"TimeServiceLead", "0"}}.dump(),
+                                 Json{{"maindata", LateRecord(trial).dump()}, {"Sound", 1}}.dump()};
+  const std::string text =
+      trial.OneIn(3) ? trial.Pick(withoutRecord) : Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
   trial.Note(text);
   const std::string copy = Json{{"mainData", LateRecord(trial).dump()}, {"Music", 1}}.dump();
   game.WriteData("preferences.json", text);
   game.WriteData("preferences.good.json", copy);
   BareGame(game).Step();
-  Require(ErrorLines(game) == 1, "not one error line for a record that holds nothing");
+  Require(ErrorLines(game) == 1, "not one error line for a save that holds nothing");
   Require(KeepsDamagedFile(game, text), "the record that holds nothing was not kept");
   Require(ReadFile(game.DataFolder() / "preferences.json") == copy, "the copy did not become the save");
   RequireSavedTwice(game);

@@ -77,12 +77,25 @@ void PreferenceFile::Read(const Reader& reader) {
     Log::Warning("{} is missing, so play goes on from its last good copy", file_.string());
   }
   if (!text && Exists(copy_)) text = ReadOrSetAside(copy_, reader);
-  // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it at the first save.
-  // Every save holds a record, so nothing is written for a game that has none yet.
-  if (text) Write(std::move(*text));
+  // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it. With neither good,
+  // both have been set aside, and go: every save holds a record, so nothing is written for a game that has none yet.
+  if (text) {
+    Write(std::move(*text));
+  } else if (!mustNotOverwrite_) {
+    for (const fs::path& file : {file_, copy_}) unlink(file.c_str());
+  }
 }
 
 bool PreferenceFile::HoldsFolder() const { return IsSameFolder(folderLock_, folder_); }
+
+// Whatever is there now is another game's, or the player's fresh start: writing the old record would undo it.
+bool PreferenceFile::LosesFolder() {
+  if (HoldsFolder()) return false;
+  folderGone_ = true;
+  Log::Error("The data folder {} was removed or replaced while the game ran, so the game is no longer saved there",
+             folder_.string());
+  return true;
+}
 
 std::optional<std::string> PreferenceFile::ReadOrSetAside(const fs::path& file, const Reader& reader) {
   try {
@@ -151,14 +164,7 @@ void PreferenceFile::WriteLoop() {
 }
 
 bool PreferenceFile::TryWrite(const std::string& text) {
-  if (folderGone_) return true;
-  if (!HoldsFolder()) {
-    // Whatever is there now is another game's, or the player's fresh start: writing the old record would undo it.
-    folderGone_ = true;
-    Log::Error("The data folder {} was removed or replaced while the game ran, so the game is no longer saved there",
-               folder_.string());
-    return true;
-  }
+  if (folderGone_ || LosesFolder()) return true;
   Failure failure = Failure::file;  // of the write that is under way, should it throw
   std::string why;
   try {
@@ -169,6 +175,7 @@ bool PreferenceFile::TryWrite(const std::string& text) {
   } catch (const std::system_error& error) {
     why = error.what();
   }
+  if (failure != Failure::none && LosesFolder()) return true;  // it went while the write was under way
   if (std::exchange(failing_, failure) == failure) return failure == Failure::none;
   switch (failure) {
     case Failure::none: Log::Info("Saving works again"); break;

@@ -40,6 +40,7 @@ class PreferenceFile {
   void SetAside(const std::filesystem::path& file, std::string_view verdict, std::string_view reason);
   void WriteLoop();
   bool TryWrite(const std::string& text);
+  bool LosesFolder();
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
