@@ -165,7 +165,10 @@ void AdsCD::MoveDates(double seconds) {
     foundDate_ = Moved(foundDate_, seconds);
     if (Preferences::Has(kDateBeforeNewDay))
       Preferences::SetString(kDateBeforeNewDay, Moved(Preferences::GetString(kDateBeforeNewDay), seconds));
-    if (beforeRefill_) beforeRefill_->when = Moved(beforeRefill_->when, seconds);
+    if (beforeRefill_) {
+      beforeRefill_->when = Moved(beforeRefill_->when, seconds);
+      beforeRefill_->dateBeforeNewDay = Moved(beforeRefill_->dateBeforeNewDay, seconds);
+    }
   }
   if (dayBegun_ || earlierToo) {
     lastRefill_ = Moved(lastRefill_, seconds);
