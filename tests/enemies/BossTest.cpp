@@ -63,7 +63,7 @@ class ArenaTest : public StageTest {
   void Confront(const std::string& name, int stage = 2) {
     LaunchHome(Veteran());
     ASSERT_TRUE(driver->PlayUntil([] { return !AssetBundleLoading::Instance->IsBusy(); }, 30));
-    std::ofstream(folder.Path() / "map", std::ios::binary)
+    std::ofstream(folder.Path() / "bundles" / "map", std::ios::binary)
         << zip::Pack({{fmt::format("Stages/Map {}.yaml", stage), fmt::format(kSmallStage, name)}});
     EnterStage(stage);
     Hunter().maxHp = kPlentyOfHealth;

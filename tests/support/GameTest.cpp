@@ -36,6 +36,7 @@ void GameTest::Store(const Data::MainData& record) {
 
 void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
   driver.reset();
+  std::filesystem::create_directories((folder.Path() / name).parent_path());
   std::ofstream(folder.Path() / name) << text;
 }
 

@@ -70,6 +70,7 @@ std::string Sandbox::PlantImmovable(Trial& trial, const std::string& name) {
   const fs::path file = DataFolder() / name;
   std::error_code ignored;
   fs::remove_all(file, ignored);
+  fs::create_directories(file.parent_path());
   std::string kind;
   switch (trial.Below(3)) {
     case 0:

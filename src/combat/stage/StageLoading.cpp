@@ -74,7 +74,7 @@ Routine CombatScene_GameManager::LoadBuiltInMap(std::string path) {
 }
 
 Routine CombatScene_GameManager::LoadMap(std::string mapname) {
-  const std::filesystem::path file = DataFiles::PathOf(kBundleFile);
+  const std::filesystem::path file = DataFiles::BundlePath(kBundleFile);
   co_await Until([&file] { return !IsOnItsWay(file); });
   Background<Bundle> opening = Bundle::OpenInBackground(file, mapname);
   co_await Until([&opening] { return opening.IsDone(); });
