@@ -67,7 +67,7 @@ void ComeHome(Sandbox& game) {
 std::vector<std::string> Errors(Sandbox& game) {
   game.journal.TakeErrors();
   std::vector<std::string> errors;
-  for (const Journal::Line& line : game.journal.TakeLines()) {
+  for (const LogCatcher::Line& line : game.journal.TakeLines()) {
     Require(line.level < LogLevel::Exception, line.text);
     if (line.level == LogLevel::Error) errors.push_back(line.text);
   }
