@@ -285,7 +285,7 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     // On the path at the flame's foot, where he passes most.
     LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
     LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
-    // A spot beside a square; the pad of a portal would take him in, and he is seen before each portal below.
+    // A spot beside a square; the way into a portal would take him in, and he is seen before each portal below.
     const Object* led = Tutorials::instance->guide->Target();
     const auto isPortal = [](const Object* object) { return object && object->Get<Gate>(); };
     if (led && !led->Get<Zone>() && !isPortal(led) && !isPortal(led->Parent())) {
@@ -296,8 +296,8 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
       for (Gate* portal : World::Current().Root().GetAllBelow<Gate>()) {
         if (portal->IsRunning()) portals.push_back(portal);
       }
-      for (const Gate* portal : portals) {
-        LookFrom(Flat(portal->Position()) - Vec3(0, 0, kBefore), "before " + portal->Owner().Path(), true,
+      for (const Gate* portal : portals) {  // just short of its way in
+        LookFrom(Vec3(portal->Position().x, 0, portal->WayIn().min.y - 0.6f), "before " + portal->Owner().Path(), true,
                  &portal->Owner());
       }
     }

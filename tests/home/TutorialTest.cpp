@@ -234,9 +234,10 @@ TEST_F(TutorialTest, TheLampIsLitWhereverTheFlamesBaseStopsHim) {
     const Vec3 stopped = Flat(Player::instance->Position());
     ASSERT_LT(glm::distance(stopped, flame), 2.5f) << degrees << ": the base does not stop him";
     const float girth = Player::instance->Owner().Get<Character>()->WorldRadius();
-    Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
-    driver->Step();
+    Player::instance->Owner().SetPosition(flame + out * 9.0f);  // the ground appears, and he steps there
     zone.SetActive(true);
+    driver->Step();
+    Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
     driver->Play(0.5f);
     EXPECT_FALSE(Walker().canMove) << "from " << degrees << " degrees";
   }
@@ -356,9 +357,16 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_FALSE(IsShown("Player/Light"));
 
   StatManager::instance->playerStat->stats[PlayerStat::kLight].baseStat =
-      25;                                                                   // the lamp promises the first run's light
-  Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());  // there before it is asked for
+      25;  // the lamp promises the first run's light
+  // There before it is asked for, he is asked to step onto it.
+  Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());
+  ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->lampZone->IsActive() && Walker().canMove; }, 5));
+  driver->Play(1);
+  EXPECT_FALSE(IsShown("Lessons/Earned/LightTime")) << "the ground about the flame appeared under him";
+  driver->Walk("//Prologue/Start");
+  driver->Stick({0, 1});
   EXPECT_TRUE(driver->PlayUntil([] { return IsShown("Lessons/Earned/LightTime"); }, 6));
+  driver->Stick({0, 0});
   driver->Play(2.5f);
   Photograph("lamp-lit");
   EXPECT_EQ(Tutorials::instance->lightTime_Text->text, "25s");
