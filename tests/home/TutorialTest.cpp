@@ -9,10 +9,12 @@
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/portals/Gate.h"
 #include "home/stats/StatManager.h"
 #include "home/tutorial/PrologueChest.h"
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
+#include "home/ui/UIManager.h"
 #include "home/world/GameplayManager.h"
 #include "playtest/RouteFinder.h"
 #include "playtest/pilot/StagePilot.h"
@@ -240,6 +242,61 @@ TEST_F(TutorialTest, TheLampIsLitWhereverTheFlamesBaseStopsHim) {
     Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
     driver->Play(0.5f);
     EXPECT_FALSE(Walker().canMove) << "from " << degrees << " degrees";
+  }
+}
+
+// When the tutorial is over, from every place that it led him to, a player who walks straight toward the portal that
+// he has to take next is led round whatever stands between, without stalling on it.
+TEST_F(TutorialTest, FromEveryPlaceItLedHimToTheWayToThePortalIsPlain) {
+  LaunchHome(Holding(0));
+  const auto at = [](std::string_view path) { return Flat(Driver::At(path).Position()); };
+  const Vec3 plot = at("Clearing/Plots/Plot0");
+  Data::MainData record = Holding(0);
+  record.basezone.assign(1, {.finish = true});
+  record.bases.assign(1, {.isUnlock = true});
+  LaunchHome(record);
+  // Where the flame's base stops him, from the south, from either side and from between; like a thumb, a little off
+  // the line through its middle.
+  const Vec3 flame = at("Clearing/EternalFlame");
+  std::vector<std::pair<Vec3, std::string>> places = {
+      {at("//Prologue/Start") + kRight * 0.3f, "where he woke"},  // a little off the line through the flame
+      {at("//AxeChest"), "the axe's chest"},
+      {at("//LampChest"), "the lamp's chest"},
+      {at("Clearing/SellEssences"), "the stall"},
+      {at("Clearing/StatZone"), "the shrine"},
+      {at("Clearing/Bases/Forge/Zones/WeaponZone"), "the forge"},
+      {plot, "where the first plot was"}};
+  for (const float degrees : {-45.0f, -84.0f, -96.0f, -135.0f, 0.0f, 180.0f}) {
+    const Vec3 out(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+    places.emplace_back(flame + out * 1.9f, fmt::format("the flame, from {} degrees", degrees));
+  }
+  const Gate& portal = *Driver::At("Clearing/Portal0").Get<Gate>();
+  const Region wayIn = portal.WayIn();
+  const Vec3 goal(wayIn.Center().x, 0, wayIn.Center().y);
+  for (const auto& [from, what] : places) {
+    if (!Walker().canMove) LaunchHome(record);
+    Player::instance->Owner().SetPosition(from);
+    driver->Play(0.3f);
+    for (const Ref<Object>& element : UIManager::instance->uiElements) {  // as after he has closed what it opened
+      if (element->name != "SettingBttn") element->SetActive(false);
+    }
+    // Held back, he goes at less than two fifths of his pace; for a moment, as he turns past a corner, he may.
+    double heldSince = Time::Now();
+    const double end = Time::Now() + 2 * glm::distance(from, goal) / Walker().speed + 1;
+    std::optional<Vec3> heldAt;
+    while (Walker().canMove && Time::Now() < end && !heldAt) {
+      const Vec3 was = Flat(Player::instance->Position());
+      const Vec3 ahead = Normalized(goal - was);
+      driver->Stick({ahead.x, ahead.z});
+      driver->Step();
+      const float pace = glm::distance(Flat(Player::instance->Position()), was) / static_cast<float>(Time::Delta());
+      if (pace > Walker().speed * 0.4f) heldSince = Time::Now();
+      if (Time::Now() - heldSince > 0.4) heldAt = was;
+    }
+    driver->Stick(Vec2(0));
+    EXPECT_FALSE(Walker().canMove && heldAt)
+        << "from " << what << ", he is held back at " << testing::PrintToString(*heldAt);
+    EXPECT_FALSE(Walker().canMove) << "from " << what << ", he has not reached it";
   }
 }
 

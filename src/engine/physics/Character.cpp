@@ -11,6 +11,7 @@ constexpr float kSole = 0.05f;  // whatever ends lower than this above its feet 
 constexpr float kLeastMotion = 1e-4f;
 constexpr float kForwardBias = 0.5f;  // share by which a way out counts shorter when it lies straight ahead
 constexpr int kMostSlides = 4;
+constexpr float kBrush = 0.14f;  // of the motion, along what it meets: walking at least 8 degrees off straight into it
 
 Convex CapsuleOf(const ColliderProxy& proxy) {
   Use<PhysicsSystem>().collisions.CatchUp();
@@ -70,6 +71,8 @@ void Character::OnEnable() {
   Use<PhysicsSystem>().characters.Join(this);
 }
 
+void Character::Describe(Schema<Character>& schema) { schema.Member<&Character::slideKeeps>("slideKeeps"); }
+
 void Character::Walk(const Vec3& velocity) {
   if (!IsRunning()) return;
   GetClear();
@@ -92,7 +95,12 @@ void Character::Slide(Vec3 motion) {
     if (!impact) break;
     const Vec3 normal = Normalized(Flat(impact->normal));
     motion *= 1 - impact->fraction;
+    const float before = glm::length(motion);
     motion -= normal * glm::dot(motion, normal);
+    const float along = glm::length(motion);
+    if (along >= std::max(kLeastMotion, kBrush * before) && along < slideKeeps * before) {
+      motion *= slideKeeps * before / along;
+    }
   }
   Owner().SetPosition(Position() + done);
 }
