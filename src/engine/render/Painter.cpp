@@ -92,6 +92,20 @@ void Painter::Paint(DrawList& list, const Color& background) {
   PaintBatch(list.sprites, spriteShader_, list.view.viewProjection);
 }
 
+// The signs in the world hang out toward the camera, but never hide the figure kept in sight: wherever the figure is
+// seen, it is painted again over them. Signs do not write depth, so its own depth tells where it is seen; the offset
+// covers what painting it another way rounded differently.
+void Painter::PaintKeptOverSigns(DrawList& list) {
+  if (list.keptFigure.empty()) return;
+  const Lighting lighting(list);
+  SetUpFor(/*bodies=*/true, /*blended=*/false);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  PaintPosed(list.keptFigure, lighting);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 // Where something stands before a figure, the figure is painted again over it, whole, as though nothing stood there.
 void Painter::PaintShownThrough(const std::vector<DrawList::PosedModel>& figures, const Lighting& lighting) {
   if (figures.empty()) return;
