@@ -381,6 +381,7 @@ TEST_P(SignTest, IsDrawnBehindHimWhereHeStandsBeforeIt) {
     const Picture signOnly = shoot(false, true);
     const Picture neither = shoot(false, false);
     shoot(true, true);
+    driver->Play(0.5f);  // as the game shows it
     Photograph(fmt::format("sign-behind-the-hunter-{}", Slug(Driver::At(path).Parent()->Parent()->name)));
     const auto differ = [](const Picture& a, const Picture& b, std::size_t at, int by) {
       for (std::size_t channel = at; channel < at + 3; ++channel) {

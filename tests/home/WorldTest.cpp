@@ -234,6 +234,7 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
     std::optional<int> takes;  // the portal, or none of them
     std::string what;
     std::optional<float> stopsAt;  // the arch's foot, that he stops short of, beside its way in
+    std::string picture = {};       // taken as it takes him
   };
   LaunchHome();
   const auto at = [](std::string_view path) { return Flat(Driver::At(path).Position()); };
@@ -279,7 +280,8 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
                          kForward,
                          {},
                          gate->id,
-                         fmt::format("{}: walking in {:.2f} from its middle", name, across)});
+                         fmt::format("{}: walking in {:.2f} from its middle", name, across), std::nullopt,
+                         across == 0 ? fmt::format("portal-{}-takes-him", gate->id + 1) : ""});
       }
       for (const float side : {-1.0f, 1.0f}) {
         const std::string where = side < 0 ? "west" : "east";
@@ -315,7 +317,7 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
       cases.push_back({before("Clearing/Portal4"), Vec3(0), at("Clearing/StatZone"), std::nullopt,
                        "from before the Ruins portal to the Upgrade stall"});
     }
-    for (const auto& [from, stick, to, takes, what, stopsAt] : cases) {
+    for (const auto& [from, stick, to, takes, what, stopsAt, picture] : cases) {
       if (Scenes::ActiveIndex() != kHomeScene || !Walker().canMove) LaunchHome(record);
       CurrencyManager::instance->gate = -1;
       Player::instance->Owner().SetPosition(from);
@@ -336,6 +338,7 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
       } else {
         driver->Stick({stick.x, stick.z});
         driver->PlayUntil(taken, 3);
+        if (!picture.empty()) Photograph(picture);
       }
       driver->Stick(Vec2(0));
       driver->Play(0.5f);
@@ -540,6 +543,7 @@ TEST_F(WorldTest, ASquareThatAppearsUnderHimWaitsUntilHeStepsOntoItAgain) {
       driver->PlayUntil([] { return Player::instance->canMove && Data::RowOf(Record().bases, 0).isUnlock; }, 30));
   driver->Play(1);
   EXPECT_EQ(Toast(), "New Base Unlocked");
+  Photograph("plot-paid-at-its-north-edge");
   EXPECT_FALSE(IsShown("Canvas/UpgradeWeapons")) << "the forge's square opened its panel by itself";
 
   Object& stall = Driver::At("Clearing/StatZone");
