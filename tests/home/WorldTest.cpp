@@ -234,7 +234,7 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
     std::optional<int> takes;  // the portal, or none of them
     std::string what;
     std::optional<float> stopsAt;  // the arch's foot, that he stops short of, beside its way in
-    std::string picture = {};       // taken as it takes him
+    std::string picture = {};      // taken as it takes him
   };
   LaunchHome();
   const auto at = [](std::string_view path) { return Flat(Driver::At(path).Position()); };
@@ -280,7 +280,8 @@ TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
                          kForward,
                          {},
                          gate->id,
-                         fmt::format("{}: walking in {:.2f} from its middle", name, across), std::nullopt,
+                         fmt::format("{}: walking in {:.2f} from its middle", name, across),
+                         std::nullopt,
                          across == 0 ? fmt::format("portal-{}-takes-him", gate->id + 1) : ""});
       }
       for (const float side : {-1.0f, 1.0f}) {
