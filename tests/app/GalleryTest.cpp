@@ -190,11 +190,29 @@ TEST_P(StageDoorGallery, WhereTheHunterMeetsEachDoor) {
     Linger(0.4f);
     Photograph(fmt::format("door-{}-{}-leaning", GetParam(), number));
     ASSERT_TRUE(driver->PlayUntil([&] { return door->IsFilled(); }, 3));
+    // Walked on through it, with the door's words gone from over the stick.
+    ASSERT_TRUE(driver->PlayUntil([&] { return Hunter().Position().z > door->Position().z + 6; }, 4));
+    Photograph(fmt::format("door-{}-{}-passed", GetParam(), number));
     driver->Stick({0, 0});
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, StageDoorGallery, testing::Values(2, 3, 4, 5, 6, 7));
+
+// Holding the stick up from the graveyard's path where it leaves the straight, at the railing that once held him for
+// good: it slants, and he is led along it toward the way on.
+TEST_F(Gallery, TheGraveyardRailingLeadsHimOn) {
+  Enter(3);
+  RemoveEnemies();
+  Hunter().Owner().SetPosition({-6, 0, 128});
+  driver->Stick({0, 1});
+  ASSERT_TRUE(driver->PlayUntil([] { return Hunter().Position().z > 135.5f; }, 3));
+  Linger(0.3f);
+  Photograph("railing-3-138-leads-on");
+  ASSERT_TRUE(driver->PlayUntil([] { return Hunter().Position().z > 142; }, 4));
+  Photograph("railing-3-138-past");
+  driver->Stick({0, 0});
+}
 
 // Wherever the walker goes, what stands between him and the camera lets him be seen.
 TEST_F(Gallery, TheWalkerBehindTheFlameAStallAPortalAndASign) {

@@ -1,11 +1,17 @@
 // The way up every stage, walked as a player walks it, by the stick: along its paths, and into each door's fence
 // anywhere across it.
+#include <map>
+#include <ranges>
+#include <set>
+
+#include "combat/map/ChestZone.h"
 #include "combat/map/DoorSystem.h"
 #include "combat/ui/HealthBar.h"
 #include "combat/ui/OpenChest.h"
 #include "engine/render/Ground.h"
 #include "engine/render/Model.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "support/Shown.h"
 #include "support/StageTest.h"
 
@@ -74,6 +80,12 @@ class DoorTest : public WayTest, public testing::WithParamInterface<std::tuple<i
     throw std::runtime_error("the door does not say where to stand");
   }
 
+  // Whether any of the door's words are drawn now.
+  static bool WordsShown(const DoorSystem& door) {
+    return std::ranges::any_of(Use<Ui>().VisibleTexts(),
+                               [&](const Text* text) { return text->Owner().GetInParents<DoorSystem>() == &door; });
+  }
+
   // The door's words are wholly on the screen and clear of the hunter and of all that the interface draws: his health
   // bar, the bar that fills over him, the stick's knob.
   static void ExpectWordsReadable(const DoorSystem& door) {
@@ -117,7 +129,11 @@ TEST_P(DoorTest, TakesAHunterWhoWalksIntoItsFenceAnywhereAcrossIt) {
     ExpectWordsReadable(*door);
 
     EXPECT_TRUE(driver->PlayUntil([&] { return door->IsFilled(); }, 2)) << "pinned at " << x;
-    EXPECT_TRUE(driver->PlayUntil([&] { return Hunter().Position().z > fence.max.z + 1; }, 4)) << "still shut";
+    // Its words go as it opens, and stay gone while he walks on through it.
+    EXPECT_TRUE(driver->PlayUntil([&] { return !WordsShown(*door); }, 0.5f)) << "still asked to stand at " << x;
+    const auto past = [&] { return Hunter().Position().z > fence.max.z + 1; };
+    EXPECT_TRUE(driver->PlayUntil([&] { return past() || WordsShown(*door); }, 4));
+    EXPECT_TRUE(past()) << (WordsShown(*door) ? "asked again on the way through" : "still shut");
     EXPECT_LT(Stage().currentLightTime(), light - 1) << "the light stood still";
     driver->Stick({0, 0});
     driver->Step();
@@ -215,6 +231,68 @@ TEST_P(PathTest, HoldingTheStickUpLeadsToTheArena) {
     }
   }
   driver->Stick({0, 0});
+}
+
+// One who holds the stick up from anywhere on a painted path, on its middle line or along either edge, or from a chest
+// that he has opened, is led to the arena: no railing or wall across the way holds him, only a door while its spot
+// fills and its walls sink.
+TEST_P(PathTest, HoldingTheStickUpFromAnywhereOnThePathsLeadsToTheArena) {
+  constexpr float kSpacing = 1;  // between starts along a path
+  constexpr float kCell = 0.1f;  // where a walk meets the way of one that got there, it goes on as that one did
+  const float radius = Hunter().Owner().Get<Character>()->WorldRadius();
+  std::vector<Vec2> starts;
+  for (const Ground* ground : Stage().currentMap->Owner().GetAllBelow<Ground>()) {
+    for (const GroundRegion& path : ground->paths) {
+      const std::vector<Vec2>& points = path.points;
+      const float length = AlongPath(points, points.back());
+      for (float along = 0; along <= length; along += kSpacing) {
+        const Vec2 middle = OnPath(points, along);
+        const Vec2 ahead =
+            OnPath(points, std::min(along + 0.1f, length)) - OnPath(points, std::max(along - 0.1f, 0.0f));
+        const Vec2 side = glm::normalize(Vec2(-ahead.y, ahead.x)) * (path.width / 2 - radius);
+        starts.insert(starts.end(), {middle - side, middle, middle + side});
+      }
+    }
+  }
+  // A chest's spot would stop him with its popup, and that is no railing.
+  for (ChestZone* chest : Stage().currentMap->Owner().GetAllBelow<ChestZone>()) {
+    starts.emplace_back(chest->Position().x, chest->Position().z);
+    chest->Owner().SetActive(false);
+  }
+  ASSERT_GT(starts.size(), 100U);
+
+  const float arena = Stage().currentMap->bossZone->minZ_LineZone;
+  const auto cell = [](Vec2 at) { return std::pair(std::lround(at.x / kCell), std::lround(at.y / kCell)); };
+  std::set<std::pair<long, long>> led;      // the cells that walks to the arena went through
+  std::map<std::string, std::string> held;  // where he was held, to the unit, with the first walk that was held there
+  driver->Stick({0, 1});
+  for (const Vec2& start : starts) {
+    Hunter().Owner().SetPosition({start.x, 0, start.y});
+    driver->Step();
+    std::vector<std::pair<long, long>> way;
+    float best = Hunter().Position().z;
+    double stalled = 0;
+    while (Hunter().Position().z < arena - 1) {
+      const Vec2 at(Hunter().Position().x, Hunter().Position().z);
+      if (led.contains(cell(at))) break;
+      way.push_back(cell(at));
+      driver->Step();
+      if (Hunter().Position().z > best + 0.02f || AtAShutDoor()) {
+        best = std::max(best, Hunter().Position().z);
+        stalled = 0;
+      } else if ((stalled += Time::Delta()) > 1) {
+        const Vec3 now = Hunter().Position();
+        held.try_emplace(
+            fmt::format("({:.0f}, {:.0f})", now.x, now.z),
+            fmt::format("({:.2f}, {:.2f}), walking up from ({:.1f}, {:.1f})", now.x, now.z, start.x, start.y));
+        way.clear();
+        break;
+      }
+    }
+    led.insert(way.begin(), way.end());
+  }
+  driver->Stick({0, 0});
+  for (const std::string& walk : std::views::values(held)) ADD_FAILURE() << "held at " << walk;
 }
 
 }  // namespace

@@ -151,6 +151,39 @@ TEST_F(PhysicsTest, ACharacterNeverSnagsOnALongSlantedWallOrItsSeams) {
   }
 }
 
+// Walking straight at a post, it slips round on the side it leans to, or on its right; not round an enemy, whom it may
+// mean to push against, and not along a wall that stands straight across its way.
+TEST_F(PhysicsTest, ACharacterSlipsRoundAPostThatItWalksStraightAt) {
+  constexpr std::string_view kPost = "CapsuleCollider: {radius: 0.6, height: 8, center: [0, 1, 0]}";
+  const struct {
+    std::string_view what;
+    std::string yaml;
+    float side;  // which way it goes round, or 0 where it is held
+  } cases[] = {
+      {"a post dead ahead", fmt::format("{{layer: Env, position: [0, 0, 3], {}}}", kPost), 1},
+      {"a post a hair to its right", fmt::format("{{layer: Env, position: [0.02, 0, 3], {}}}", kPost), -1},
+      {"a post a hair to its left", fmt::format("{{layer: Env, position: [-0.02, 0, 3], {}}}", kPost), 1},
+      {"an enemy dead ahead", fmt::format("{{layer: Enemy, position: [0, 0, 3], {}}}", kPost), 0},
+      {"a wall straight across", "{layer: Env, position: [0, 1, 3], BoxCollider: [3, 2, 0.4]}", 0},
+  };
+  for (const auto& [what, yaml, side] : cases) {
+    SCOPED_TRACE(what);
+    Object& thing = Put("Thing", yaml);
+    Character& walker = PutWalker({0, 0, 0});
+    Walk(walker, {0, 0, 5}, 120);
+    if (side == 0) {
+      EXPECT_LT(walker.Position().z, 2.5f);
+      EXPECT_NEAR(walker.Position().x, 0, 0.01f);
+    } else {
+      EXPECT_GT(walker.Position().z, 4) << "held at " << walker.Position().z;
+      EXPECT_GT(walker.Position().x * side, 0.5f);
+    }
+    thing.Destroy();
+    walker.Owner().Destroy();
+    Step(1);
+  }
+}
+
 TEST_F(PhysicsTest, ACharacterClimbsNothingAndIsNotShovedThroughAWall) {
   Put("Kerb", "{layer: Env, position: [0, 0.15, 2], BoxCollider: [10, 0.3, 0.2]}");
   Character& walker = PutWalker({0, 0, 0});

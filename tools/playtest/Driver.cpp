@@ -53,6 +53,7 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     platform_.PassTime(1.0 / 60);
     frameMs_.push_back(static_cast<float>(MillisecondsOf([&] { game_.GetEngine().RunFrame(Time::kFixedStep); })));
+    if (afterFrame) afterFrame();
   }
 }
 

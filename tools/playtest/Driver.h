@@ -43,7 +43,8 @@ class Driver {
   Driver(const DriverOptions& options, Journal& journal);
 
   // --- As a player ---
-  void Step(int frames = 1);
+  void Step(int frames = 1);         // every other command that plays on plays by this
+  std::function<void()> afterFrame;  // called after each frame that it plays
   void Play(float seconds);
   bool PlayUntil(const std::function<bool()>& condition, float mostSeconds);  // whether it came true
   void Stick(Vec2 direction);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kWallHeight = 3.31f;
 constexpr float kSinkSeconds = 1;
+constexpr float kPlateSeconds = 0.25f;  // the plate fades as the walls start to sink
 
 }  // namespace
 
@@ -26,6 +27,10 @@ void DoorSystem::OnFilled() {
     tween::Member(this, model, &Model::_Height, 0, kSinkSeconds).Then([wall] { wall->Owner().SetActive(false); });
   }
   After(kSinkSeconds, [this] { ProgressZone->Owner().SetActive(false); });
+  if (!plate) return;
+  tween::Member(this, plate, &CanvasGroup::alpha, 0, kPlateSeconds).Then([plate = plate] {
+    plate->Owner().SetActive(false);
+  });
 }
 
 void DoorSystem_Unlock::OnContactEnter(Collider& other) {

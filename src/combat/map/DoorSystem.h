@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/map/WaitingZone.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace combat {
 
@@ -11,11 +12,12 @@ class DoorSystem_Wall : public Component {};
 class DoorSystem : public WaitingZone {
  public:
   DoorSystem();
-  static void Describe(Schema<DoorSystem>& schema) { FIELDS(schema, timeOpenDoor, lstWall); }
+  static void Describe(Schema<DoorSystem>& schema) { FIELDS(schema, timeOpenDoor, lstWall, plate); }
   void OnFirstFrame() override;
 
   float timeOpenDoor = 0;  // seconds
   std::vector<Ref<DoorSystem_Wall>> lstWall;
+  Ref<CanvasGroup> plate;  // what the spot asks; it goes as the door opens
 
  private:
   float SecondsNeeded() const override { return timeOpenDoor; }

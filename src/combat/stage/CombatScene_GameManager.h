@@ -84,6 +84,7 @@ class CombatScene_GameManager : public Component {
   void Subscribe();
   void CullEnemies();
   void DrainLight();
+  void FrameTheArena();
   void RaiseExitGate(class BasePopUp& popup);
   void LeaveForHome();
 
@@ -106,6 +107,7 @@ class CombatScene_GameManager : public Component {
   void ShowControls(bool shown);
 
   float _currentLightTime = 0;
+  float arenaFraming_ = 0;  // from the stage's framing at 0 to the arena's at 1
   bool leaving_ = false;
 };
 

@@ -12,6 +12,7 @@ constexpr float kLeastMotion = 1e-4f;
 constexpr float kForwardBias = 0.5f;  // share by which a way out counts shorter when it lies straight ahead
 constexpr int kMostSlides = 4;
 constexpr float kBrush = 0.14f;  // of the motion, along what it meets: walking at least 8 degrees off straight into it
+constexpr float kLeastSlip = 0.35f;  // share of its pace at which it slips round something round that it walks into
 
 Convex CapsuleOf(const ColliderProxy& proxy) {
   Use<PhysicsSystem>().collisions.CatchUp();
@@ -33,14 +34,25 @@ CollisionWorld::Pieces SolidsNear(const ColliderProxy& proxy, float reach) {
   return solids;
 }
 
-// What it is deep inside of does not hold it, or it could never get out.
-std::optional<Impact> FirstImpact(const Convex& capsule, const Vec3& motion, const CollisionWorld::Pieces& solids) {
+// What it is deep inside of does not hold it, or it could never get out. `by` learns what it meets.
+std::optional<Impact> FirstImpact(const Convex& capsule, const Vec3& motion, const CollisionWorld::Pieces& solids,
+                                  const Piece** by = nullptr) {
   std::optional<Impact> first;
   for (const Piece* solid : solids) {
     const std::optional<Impact> impact = Sweep(capsule, motion, solid->convex, kSkin);
-    if (impact && Flat(impact->normal) != Vec3(0) && (!first || impact->fraction < first->fraction)) first = impact;
+    if (impact && Flat(impact->normal) != Vec3(0) && (!first || impact->fraction < first->fraction)) {
+      first = impact;
+      if (by) *by = solid;
+    }
   }
   return first;
+}
+
+// Round as seen from above, like a post or a boulder, and on a layer that characters slip round.
+bool SlipsRound(const Piece& piece) {
+  if (!Use<PhysicsSystem>().settings->slipRound.Has(piece.proxy->layer)) return false;
+  const int type = piece.convex.shape->getShapeType();
+  return type == CAPSULE_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CYLINDER_SHAPE_PROXYTYPE;
 }
 
 // Through one of the solid's sides: the nearest that is free, and rather onward than back, since a gate that shuts on
@@ -87,19 +99,28 @@ void Character::Slide(Vec3 motion) {
   const Convex capsule = CapsuleOf(Proxy());
   const Vec3 wish = motion;
   Vec3 done(0);
+  bool slipping = false;
   // A slide that turns against the wish has reached the bottom of a corner.
-  for (int slide = 0; slide < kMostSlides && glm::length(motion) >= kLeastMotion && glm::dot(motion, wish) > 0;
+  for (int slide = 0;
+       slide < kMostSlides && glm::length(motion) >= kLeastMotion && (slipping || glm::dot(motion, wish) > 0);
        ++slide) {
-    const std::optional<Impact> impact = FirstImpact(capsule.Shifted(done), motion, solids);
+    const Piece* met = nullptr;
+    const std::optional<Impact> impact = FirstImpact(capsule.Shifted(done), motion, solids, &met);
     done += motion * (impact ? impact->fraction : 1);
     if (!impact) break;
     const Vec3 normal = Normalized(Flat(impact->normal));
     motion *= 1 - impact->fraction;
-    const float before = glm::length(motion);
+    const float left = glm::length(motion);
     motion -= normal * glm::dot(motion, normal);
     const float along = glm::length(motion);
-    if (along >= std::max(kLeastMotion, kBrush * before) && along < slideKeeps * before) {
-      motion *= slideKeeps * before / along;
+    // Walking straight at something round, it slips round on the side it leans to, or on its right when it leans to
+    // neither, rather than stand pressed on its crown.
+    slipping = SlipsRound(*met) && along < kLeastSlip * left;
+    if (slipping) {
+      const Vec3 side = glm::cross(normal, kUp);
+      motion = side * (glm::dot(side, motion) < 0 ? -1.0f : 1.0f) * kLeastSlip * left;
+    } else if (along >= std::max(kLeastMotion, kBrush * left) && along < slideKeeps * left) {
+      motion *= slideKeeps * left / along;
     }
   }
   Owner().SetPosition(Position() + done);

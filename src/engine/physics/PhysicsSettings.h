@@ -10,7 +10,9 @@ namespace engine {
 struct PhysicsSettings {
   static constexpr int kLayers = 32;
 
-  static void Describe(Schema<PhysicsSettings>& schema) { FIELDS(schema, gravity, ground, bodiesRestOn, meets); }
+  static void Describe(Schema<PhysicsSettings>& schema) {
+    FIELDS(schema, gravity, ground, bodiesRestOn, slipRound, meets);
+  }
 
   void Finish(const Value& /*source*/) {
     for (const auto& [name, others] : meets.Entries()) {
@@ -26,6 +28,7 @@ struct PhysicsSettings {
   float gravity = 0;  // units a second, each second
   LayerMask ground;
   LayerMask bodiesRestOn;
+  LayerMask slipRound;  // characters slip round what is round on these layers, rather than stop on its crown
   Value meets;
   std::array<LayerMask, kLayers> matrix{};  // what each layer meets
 };

@@ -7,8 +7,8 @@
 namespace engine {
 
 // Scenery marked `SeeThrough` that would hide this object from the camera turns see-through. The one enabled last
-// counts. With `showThrough`, the object's own figure is also drawn over whatever else stands before it: bodies,
-// bosses and props alike.
+// counts. With `showThrough`, the object's own figure is also drawn over whatever else lies before it: bodies, bosses
+// and props, the markers on the ground, and sprays of smoke and fire alike.
 class KeepInSight : public Component {
  public:
   static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough); }

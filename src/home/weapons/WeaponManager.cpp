@@ -35,7 +35,7 @@ void WeaponManager::OnFirstFrame() {
   Data::GrowTo(Record().weapons, weaponList->weapon.size());
   Saved(0).isUnlock = true;
   MendSavedWeapons();
-  EquipWeapon(Activity().currentWeapon);
+  Equip(Activity().currentWeapon);  // nobody chose it, so nothing is heard
 }
 
 void WeaponManager::MendSavedWeapons() const {
@@ -52,8 +52,12 @@ void WeaponManager::MendSavedWeapons() const {
 }
 
 void WeaponManager::EquipWeapon(int weaponID) {
+  if (Saved(weaponID).isUnlock) AudioManager::instance->PlayUISound("Click");
+  Equip(weaponID);
+}
+
+void WeaponManager::Equip(int weaponID) {
   if (Saved(weaponID).isUnlock) {
-    AudioManager::instance->PlayUISound("Click");
     currentWeaponID = Activity().currentWeapon = weaponID;
     Record().Save();
     ReadEquippedValues();
