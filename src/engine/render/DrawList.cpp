@@ -48,7 +48,7 @@ void DrawList::Gather(const Object& object, int parentLayer, LayerMask layers) {
     piece_.opacity = marked->OpacityFrom(view.eye);
   }
   if (const auto* kept = object.Get<KeepInSight>(); kept && kept->IsRunning()) {
-    piece_.kept = true;
+    piece_.kept = kept->overSigns;
     piece_.showsThrough = kept->showThrough;
   }
   const int layer = object.layer == 0 ? parentLayer : object.layer;

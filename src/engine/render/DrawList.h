@@ -90,7 +90,7 @@ class DrawList {
   // Whether what is being gathered is a figure that shows through whatever stands before it.
   bool ShowsThrough() const { return piece_.showsThrough; }
 
-  // Whether what is being gathered is the figure kept in sight.
+  // Whether what is being gathered is a figure kept in sight that is painted again over the signs.
   bool IsKept() const { return piece_.kept; }
 
   // These leave out what is not in view.
@@ -124,7 +124,7 @@ class DrawList {
     bool seeThrough = false;  // below a SeeThrough
     float opacity = 1;
     bool showsThrough = false;  // below a KeepInSight that shows through
-    bool kept = false;          // below a KeepInSight
+    bool kept = false;          // below a KeepInSight painted again over the signs
   };
 
   std::unordered_map<const ModelData*, std::size_t> copiesByModel_;
