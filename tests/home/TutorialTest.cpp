@@ -255,18 +255,14 @@ TEST_F(TutorialTest, FromEveryPlaceItLedHimToTheWayToThePortalIsPlain) {
   record.basezone.assign(1, {.finish = true});
   record.bases.assign(1, {.isUnlock = true});
   LaunchHome(record);
-  // Where the flame's base stops him, from the south, from either side and from between; like a thumb, a little off
-  // the line through its middle.
+  // Where the flame's base stops him, from the south, just off it, from either side and from between.
   const Vec3 flame = at("Clearing/EternalFlame");
   std::vector<std::pair<Vec3, std::string>> places = {
-      {at("//Prologue/Start") + kRight * 0.3f, "where he woke"},  // a little off the line through the flame
-      {at("//AxeChest"), "the axe's chest"},
-      {at("//LampChest"), "the lamp's chest"},
-      {at("Clearing/SellEssences"), "the stall"},
-      {at("Clearing/StatZone"), "the shrine"},
-      {at("Clearing/Bases/Forge/Zones/WeaponZone"), "the forge"},
+      {at("//Prologue/Start"), "where he woke"}, {at("//AxeChest"), "the axe's chest"},
+      {at("//LampChest"), "the lamp's chest"},   {at("Clearing/SellEssences"), "the stall"},
+      {at("Clearing/StatZone"), "the shrine"},   {at("Clearing/Bases/Forge/Zones/WeaponZone"), "the forge"},
       {plot, "where the first plot was"}};
-  for (const float degrees : {-45.0f, -84.0f, -96.0f, -135.0f, 0.0f, 180.0f}) {
+  for (const float degrees : {-45.0f, -84.0f, -90.0f, -96.0f, -135.0f, 0.0f, 180.0f}) {
     const Vec3 out(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
     places.emplace_back(flame + out * 1.9f, fmt::format("the flame, from {} degrees", degrees));
   }

@@ -118,7 +118,7 @@ void Character::Slide(Vec3 motion) {
     slipping = SlipsRound(*met) && along < kLeastSlip * left;
     if (slipping) {
       const Vec3 side = glm::cross(normal, kUp);
-      motion = side * (glm::dot(side, motion) < 0 ? -1.0f : 1.0f) * kLeastSlip * left;
+      motion = side * (glm::dot(side, motion) < 0 ? -1.0f : 1.0f) * std::max(kLeastSlip, slideKeeps) * left;
     } else if (along >= std::max(kLeastMotion, kBrush * left) && along < slideKeeps * left) {
       motion *= slideKeeps * left / along;
     }
