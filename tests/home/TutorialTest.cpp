@@ -6,6 +6,7 @@
 #include "engine/physics/Character.h"
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
 #include "home/player/PlayerSafeZone.h"
@@ -242,6 +243,38 @@ TEST_F(TutorialTest, TheLampIsLitWhereverTheFlamesBaseStopsHim) {
     Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
     driver->Play(0.5f);
     EXPECT_FALSE(Walker().canMove) << "from " << degrees << " degrees";
+  }
+}
+
+// Sent to the first portal, a player walks up to it until the tip of the arrow over its paving touches the hunter's
+// hat, and stops there: there the portal takes him, from straight before it and from either side of its paving.
+TEST_F(TutorialTest, TheFirstPortalTakesHimWhereTheArrowsTipTouchesHim) {
+  for (const float aside : {-1.2f, 0.0f, 1.2f}) {
+    LaunchHome(At(kFirstRun));
+    AwaitRing();
+    const Object& arrow = *Tutorials::instance->guide->arrow3d;
+    ASSERT_TRUE(arrow.IsActive());
+    Bounds drawn;
+    for (const Model* model : arrow.GetAllBelow<Model>()) drawn.Include(model->WorldBounds());
+    const Vec3 tip(drawn.Center().x, drawn.min.y, drawn.Center().z);
+    Object& hunter = Player::instance->Owner();
+    hunter.SetPosition(Vec3(tip.x + aside, 0, 8.5f));
+    driver->Play(0.3f);
+    const auto hat = [&] {
+      Bounds figure;
+      for (const Model* model : hunter.GetAllBelow<Model>()) figure.Include(model->WorldBounds());
+      return Canvas::FromWorld(Vec3(hunter.Position().x, figure.max.y, hunter.Position().z)).y;
+    };
+    const bool touches = driver->PlayUntil(
+        [&] {
+          driver->Stick({0, 1});
+          return hat() >= Canvas::FromWorld(tip).y;
+        },
+        3);
+    driver->Stick({0, 0});
+    ASSERT_TRUE(touches) << aside;
+    EXPECT_TRUE(driver->PlayUntil([] { return !Walker().canMove; }, 1.5f))
+        << aside << ": standing at " << testing::PrintToString(hunter.Position()) << " under the arrow's tip";
   }
 }
 
