@@ -9,6 +9,13 @@
 
 namespace {
 
+using playtest::IntegratedLoudness;
+using playtest::LoudestStretch;
+using playtest::MeasureEnding;
+using playtest::MeasureMusic;
+using playtest::Recorder;
+using playtest::SoundTail;
+using playtest::TruePeak;
 using testing::Contains;
 using testing::IsSupersetOf;
 
@@ -135,7 +142,7 @@ TEST_F(Hearing, ASceneChangeFadesOutWhatWasSoundingInsteadOfCuttingIt) {
   const std::vector<std::size_t> changes = recorder.TakeSceneChanges();
   ASSERT_THAT(changes, testing::SizeIs(2));
   for (const std::size_t change : changes) {
-    const Ending ending = MeasureEnding(recorder.Heard(), change);
+    const SoundTail ending = MeasureEnding(recorder.Heard(), change);
     EXPECT_GT(ending.levelBefore, -30);
     EXPECT_GE(ending.milliseconds, 8);
   }

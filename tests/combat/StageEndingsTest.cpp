@@ -234,7 +234,7 @@ children: {Spawn: {EnemySpawnZone: [{ID: 77, Number: 2}, {ID: 1, Number: 3, Enem
   EXPECT_EQ(Stage().currentMap->boss->maxHp, 2500);
   Stage().currentMap->boss->Hit(1e6f, false);
   AwaitScene(1);
-  EXPECT_EQ(Record().gates.size(), 7U);
+  EXPECT_EQ(Record().gates.size(), static_cast<std::size_t>(playtest::CampaignStages()));
   EXPECT_TRUE(std::ranges::none_of(Record().gates, &Data::_Gate::isComplete));
 }
 

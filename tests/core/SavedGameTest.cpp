@@ -220,9 +220,10 @@ TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStay
   driver->Away(1);
   const std::string copyLine = (folder.Path() / "preferences.good.json: Is a directory").string();
   EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
-  EXPECT_THAT(journal.TakeLines(), testing::Contains(testing::Field(
-                                       &Journal::Line::text, AllOf(HasSubstr("saved, but its last good copy cannot be"),
-                                                                   testing::EndsWith(copyLine)))));
+  EXPECT_THAT(journal.TakeLines(),
+              testing::Contains(testing::Field(
+                  &LogCatcher::Line::text,
+                  AllOf(HasSubstr("saved, but its last good copy cannot be"), testing::EndsWith(copyLine)))));
   EXPECT_EQ(StoredTickets(), 2);
 
   std::filesystem::remove(copy);

@@ -282,6 +282,7 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
                   std::optional<TutorialGuide::Errand> errand = std::nullopt) {
     situation_ = situation;
     LaunchHome(record);
+    AddSpareKeys();
     if (errand) Tutorials::instance->guide->Continue(*errand);
     const Vec3 start = GameplayManager::instance->spawnPos[record.playerActivity.currentWorld];
     LookFrom(start, "the start");
@@ -318,36 +319,57 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     }
   }
 
+  // With `spareKeys`, a key like the side keys in each place that docs/adding.md offers a new one: the corners below.
+  void AddSpareKeys() {
+    if (!spareKeys) return;
+    for (const std::string_view corner : {"BottomLeft, at: [16, 80]", "BottomRight, at: [-16, 80]"}) {
+      Make(fmt::format("use: Prefabs/UI/Home/FeatureButton\nwith: {{text: Spare, icon: Sprites/Icons/Star}}\n"
+                       "Rect: {{anchor: {}}}",
+                       corner),
+           &Driver::At("Canvas"));
+    }
+    driver->Step(1);
+    spareKeysDrawn = 0;
+    for (const auto& [region, path] : DrawnInterface()) spareKeysDrawn += path.starts_with("Canvas/Test");
+  }
+
+  // Every situation below, with a sign test's findings at each place.
+  void LookEverywhere() {
+    LookAround("the first boss down", FirstBossDown());
+    LookAround("the marsh won", MarshWon());
+    LookAround("the first world built", AllBuilt(0));
+    LookAround("the second world", AllBuilt(1));
+    // A newcomer comes up to where he is led, and to the stalls on his way: the stall, the shrine after it, the portal
+    // and the forge.
+    LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
+               TutorialGuide::Errand::Sale);
+    LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
+    Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
+    toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
+    LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
+    LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
+    LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
+    LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
+    // And he who has just paid for the forge, where he stood to pay.
+    situation_ = "the forge just built";
+    Data::MainData paying = LedToTheStall(TutorialStep::kFirstPlot);
+    paying.currencies[Tag::Silver].amount = 150;
+    LaunchHome(paying);
+    const Vec3 plot = Flat(Driver::At("Clearing/Plots/Plot0").Position());
+    Player::instance->Owner().SetPosition(plot);
+    ASSERT_TRUE(driver->PlayUntil([] { return Data::RowOf(Record().bases, 0).isUnlock; }, 30));
+    LookFrom(plot, "where he paid", /*strict=*/false);
+  }
+
   std::string situation_;
   std::vector<std::string> faults;
   int seen = 0;  // signs on the screen, at all the places
+  bool spareKeys = false;
+  int spareKeysDrawn = 0;  // pieces of them that the interface draws, after the last launch
 };
 
 TEST_P(SignTest, AreWholeAndClearWhereverTheCameraRests) {
-  LookAround("the first boss down", FirstBossDown());
-  LookAround("the marsh won", MarshWon());
-  LookAround("the first world built", AllBuilt(0));
-  LookAround("the second world", AllBuilt(1));
-  // A newcomer comes up to where he is led, and to the stalls on his way: the stall, the shrine after it, the portal
-  // and the forge.
-  LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
-             TutorialGuide::Errand::Sale);
-  LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
-  Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
-  toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
-  LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
-  LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
-  LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
-  LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
-  // And he who has just paid for the forge, where he stood to pay.
-  situation_ = "the forge just built";
-  Data::MainData paying = LedToTheStall(TutorialStep::kFirstPlot);
-  paying.currencies[Tag::Silver].amount = 150;
-  LaunchHome(paying);
-  const Vec3 plot = Flat(Driver::At("Clearing/Plots/Plot0").Position());
-  Player::instance->Owner().SetPosition(plot);
-  ASSERT_TRUE(driver->PlayUntil([] { return Data::RowOf(Record().bases, 0).isUnlock; }, 30));
-  LookFrom(plot, "where he paid", /*strict=*/false);
+  LookEverywhere();
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_GT(seen, 100) << "signs are also shown";
 }
@@ -402,6 +424,15 @@ TEST_P(SignTest, IsDrawnBehindHimWhereHeStandsBeforeIt) {
     EXPECT_LT(changed, covered / 8) << path << ": drawn over " << changed << " of his " << covered
                                     << " pixels under it";
   }
+}
+
+// The guide sends a new key of the home screen to a bottom corner; the sides are full. Signs must keep clear of a key
+// in either, so that adding one breaks nothing.
+TEST_P(SignTest, LeaveRoomForANewKeyInEachBottomCorner) {
+  spareKeys = true;
+  LookEverywhere();
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+  EXPECT_GT(spareKeysDrawn, 0) << "the spare keys are drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignTest,

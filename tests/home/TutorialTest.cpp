@@ -344,7 +344,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToHisFirstWeaponUpgrade) {
   }
   EXPECT_EQ(Pointed(), "nothing");
 
-  // The last step starts again at each homecoming, and the forge may take more than one.
+  // The last step starts again at each homecoming, and the forge may take more than one. The names are kept as the
+  // reports know them: the first step starts twice, in the stage and at home, and two ends have a blank after
+  // "Tutorial".
   std::vector<std::string> events = TakeTutorialEvents();
   const auto restarts = [](const auto& a, const auto& b) { return a == b && a == "Tutorial12_Start"; };
   events.erase(std::unique(events.begin(), events.end(), restarts), events.end());

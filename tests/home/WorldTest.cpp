@@ -21,6 +21,7 @@
 #include "home/world/GameplayManager.h"
 #include "home/world/Obstacle.h"
 #include "home/world/TravelZone.h"
+#include "playtest/Campaigns.h"
 #include "playtest/RouteFinder.h"
 #include "playtest/pilot/Pathfinder.h"
 #include "support/GameTest.h"
@@ -638,7 +639,7 @@ TEST_F(WorldTest, TheFirstPortalWaitsForTheProloguePlaysItsStageAndEndsItsTutori
   record.playerActivity.finishPrologue = 0;
   LaunchHome(record);
   EXPECT_FALSE(IsShown("//Portal0"));
-  EXPECT_EQ(Stored().gates.size(), 7) << "a stage needs its row to mark a win";
+  EXPECT_EQ(Stored().gates.size(), playtest::CampaignStages()) << "a stage needs its row to mark a win";
 
   record = Graduate();
   record.tasks[8].isDone = false;

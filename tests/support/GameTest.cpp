@@ -74,13 +74,13 @@ void GameTest::AwaitScene(int index, float mostSeconds) {
   driver->Step();
 }
 
-Object& GameTest::Make(std::string_view yaml) {
-  return Template(ObjectPlan::Compile("Test", Value::Parse(yaml, "Test.yaml"), nullptr)).Copy();
+Object& GameTest::Make(std::string_view yaml, Object* parent) {
+  return Template(ObjectPlan::Compile("Test", Value::Parse(yaml, "Test.yaml"), nullptr)).Copy(parent);
 }
 
 std::vector<std::string> GameTest::TakeEventNames() {
   std::vector<std::string> names;
-  for (Journal::Event& event : journal.TakeEvents()) names.push_back(std::move(event.name));
+  for (LogCatcher::Event& event : journal.TakeEvents()) names.push_back(std::move(event.name));
   return names;
 }
 

@@ -54,7 +54,7 @@ void PlayOn(Sandbox& game, Trial& trial) {
 int ErrorLines(Sandbox& game) {
   game.journal.TakeErrors();
   int count = 0;
-  for (const Journal::Line& line : game.journal.TakeLines()) {
+  for (const LogCatcher::Line& line : game.journal.TakeLines()) {
     Require(line.level < LogLevel::Exception, line.text);
     count += line.level == LogLevel::Error ? 1 : 0;
   }
@@ -65,7 +65,7 @@ int ErrorLines(Sandbox& game) {
 std::set<std::string> NamedInLog(Sandbox& game, std::string_view beginning) {
   std::set<std::string> names;
   game.journal.TakeErrors();
-  for (const Journal::Line& line : game.journal.TakeLines()) {
+  for (const LogCatcher::Line& line : game.journal.TakeLines()) {
     Require(line.level < LogLevel::Exception, line.text);
     if (!line.text.starts_with(beginning)) continue;
     const std::string named = line.text.substr(beginning.size());

@@ -116,7 +116,7 @@ void Sandbox::LeaveLoader() {
 LogLevel Sandbox::CheckLog(LogLevel forbidden) {
   journal.TakeErrors();
   LogLevel worst = LogLevel::Debug;
-  for (const Journal::Line& line : journal.TakeLines()) {
+  for (const LogCatcher::Line& line : journal.TakeLines()) {
     Require(line.level < forbidden, line.text);
     worst = std::max(worst, line.level);
   }

@@ -64,7 +64,7 @@ class Session {
 
  private:
   TemporaryFolder folder_;
-  Journal journal_;
+  LogCatcher journal_;
 
  public:
   std::optional<Driver> driver;
@@ -81,7 +81,7 @@ struct Figures {
   std::map<std::string, MusicFigures> music;
   std::vector<std::tuple<std::string, std::string, double>> sounds;  // name, the music it is heard over, loudest LUFS
   std::vector<Row> rows;
-  std::vector<std::pair<std::string, Ending>> endings;
+  std::vector<std::pair<std::string, SoundTail>> endings;
   std::vector<std::string> heardAtHomeStart;
 };
 

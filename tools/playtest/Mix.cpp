@@ -110,7 +110,7 @@ std::vector<std::pair<std::string, std::vector<float>>> HearEachSound(Driver& dr
   throw std::runtime_error("this scene has no sound player");
 }
 
-Ending MeasureEnding(std::span<const float> stereo, std::size_t at) {
+SoundTail MeasureEnding(std::span<const float> stereo, std::size_t at) {
   constexpr std::size_t kMillisecond = 2 * Mixer::kLoopbackRate / 1000;  // of left and right samples
   constexpr int kLongest = 16;  // milliseconds: the next scene's first sounds come a frame later
   if (at < 10 * kMillisecond || at + kLongest * kMillisecond > stereo.size()) {

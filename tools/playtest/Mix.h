@@ -49,10 +49,10 @@ std::vector<std::pair<std::string, std::vector<float>>> HearEachSound(Driver& dr
 
 // How a scene change ends what was sounding: its level in the 10 ms before the change, and how many whole milliseconds
 // from the change it stays above a tenth of that. A sound cut off where it stands, a broadband tick, lasts none.
-struct Ending {
+struct SoundTail {
   double levelBefore;  // dBFS
   int milliseconds;
 };
-Ending MeasureEnding(std::span<const float> stereo, std::size_t at);
+SoundTail MeasureEnding(std::span<const float> stereo, std::size_t at);
 
 }  // namespace playtest

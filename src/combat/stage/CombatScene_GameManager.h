@@ -51,7 +51,8 @@ class CombatScene_GameManager : public Component {
   // Calls `action` after that much game time, whether or not `caller` is active by then, unless it is gone.
   void DelayFunction(Component* caller, float seconds, std::function<void()> action);
 
-  // Whether the line between the two is clear of scenery.
+  // Whether the line between the two is clear of scenery. Meant, whatever the name says: true when b can be seen from
+  // a; the name is what callers have always used.
   bool Invisible(const Object& a, const Object& b) const;
 
   // Whether a ray from a's chest to b's feet meets b; scenery does not block it.

@@ -55,6 +55,7 @@ void CombatScene_GameManager::PlayLevel(int id) {
 
 Routine CombatScene_GameManager::LoadTutorialMap() {
   co_await LoadBuiltInMap("Prefabs/MapUnit/Map 999");
+  // Meant: the tutorial's first step starts here and again at home, so the reports count this name twice.
   if (currentMap) Analytics::Send("Tutorial_Step1_Start");
 }
 

@@ -140,7 +140,7 @@ void Tutorials::EndMoveStep() {
 }
 
 void Tutorials::GatherResource() {
-  Analytics::Send("Tutorial _Step1_End");
+  Analytics::Send("Tutorial _Step1_End");  // meant, blank and all: the reports know the step by this name
   Analytics::Send("Tutorial_Step2_Start");
   Start(PresentChests());
 }
@@ -164,7 +164,7 @@ Routine Tutorials::PresentChests() {
 }
 
 void Tutorials::LightUp() {
-  Analytics::Send("Tutorial _Step2_End");
+  Analytics::Send("Tutorial _Step2_End");  // meant, blank and all, as the first step's end
   Analytics::Send("Tutorial_Step3_Start");
   Anounce(kFlamePrompt);
   FadeIn(*prologuePopupCanvas, kFadeSeconds);

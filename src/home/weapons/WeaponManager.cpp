@@ -19,7 +19,7 @@ Data::_Weapon& Saved(int weaponID) { return Data::RowOf(Record().weapons, weapon
 
 void FinishUpgradeLesson() {
   if (!TutorialStep::IsThrough() || !TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) return;
-  Log::Info("Finish Task 10");
+  Log::Info("Finish Task 10");  // meant: step 10 of the tutorial, which the reports call Tutorial12
   Analytics::Send("Tutorial12_End");
   TutorialStep::MarkDone(TutorialStep::kUpgradeWeapon);
   Tutorials::instance->guide->Dismiss();
