@@ -11,7 +11,7 @@ namespace engine {
 // and props, the markers on the ground, and sprays of smoke and fire alike.
 class KeepInSight : public Component {
  public:
-  static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough); }
+  static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough, overSigns); }
 
   void OnEnable() override { current_ = this; }
 
@@ -22,6 +22,7 @@ class KeepInSight : public Component {
   static float OpacityOf(const Bounds& bounds, const Vec3& eye, float lowest);
 
   bool showThrough = false;
+  bool overSigns = false;  // painted again over the signs in the world, where it is seen
 
  private:
   static inline Ref<KeepInSight> current_;

@@ -92,6 +92,20 @@ void Painter::Paint(DrawList& list, const Color& background) {
   PaintShownThrough(list.shownThrough, lighting);
 }
 
+// The signs in the world hang out toward the camera, but never hide the figure kept in sight: wherever the figure is
+// seen, it is painted again over them. Signs do not write depth, so its own depth tells where it is seen; the offset
+// covers what painting it another way rounded differently.
+void Painter::PaintKeptOverSigns(DrawList& list) {
+  if (list.keptFigure.empty()) return;
+  const Lighting lighting(list);
+  SetUpFor(/*bodies=*/true, /*blended=*/false);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  PaintPosed(list.keptFigure, lighting);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 // The figure is painted again over whatever lies before it, whole, as though nothing stood there: a body, a marker on
 // the ground, a burst of smoke. Where nothing does, it is painted over itself and looks as it did.
 void Painter::PaintShownThrough(const std::vector<DrawList::PosedModel>& figures, const Lighting& lighting) {

@@ -171,7 +171,8 @@ void Tutorials::LightUp() {
   Start(PresentFlame());
 }
 
-// The area comes last, so that it also notices a walker who stands there already.
+// The area comes once the flame has been shown. A walker who stands there already steps off it and on again, as onto
+// any square that appears under him.
 Routine Tutorials::PresentFlame() {
   guide->Begin(Errand::Flame, 0);
   co_await Until([this] { return guide->IsPresented(); });
