@@ -30,4 +30,7 @@ void ShowFirstPicture();  // what MeasureStart times, in a process of its own
 // Pictures.cpp
 void MeasurePictures();
 
+// Saving.cpp
+void MeasureSaving();
+
 }  // namespace bench

@@ -28,7 +28,7 @@ class Session {
 
  private:
   TemporaryFolder folder_;
-  Journal journal_;
+  LogCatcher journal_;
 
  public:
   Driver driver;

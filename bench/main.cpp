@@ -15,7 +15,8 @@ constexpr std::pair<std::string_view, void (*)()> kGroups[] = {
     {"logic", MeasureBusyLogic},        {"drawing", MeasureBusyDrawing},
     {"plot", MeasurePayingPlot},        {"start", MeasureStart},
     {"changes", MeasureSceneChanges},   {"trips", MeasureTrips},
-    {"drawn-trips", MeasureDrawnTrips}, {"pictures", MeasurePictures}};
+    {"drawn-trips", MeasureDrawnTrips}, {"pictures", MeasurePictures},
+    {"saving", MeasureSaving}};
 
 }  // namespace
 

@@ -122,29 +122,27 @@ void Read(const json& stored, std::string_view name, T& value) {
   }
 }
 
+// Whether anything in the record is not zero, false or empty. Every save that the game writes holds some of the
+// player's progress from the very first frame (the first play is marked before anything is saved), so a record that
+// holds none is no save, whatever its keys are.
 template <class T>
-concept NestedRecord = !std::same_as<T, std::string> && !std::is_arithmetic_v<T> && !std::ranges::range<T>;
-
-// Whether a stored record holds any of its fields, a nested record counting only when it holds one of its own. Every
-// save holds them all, so one that holds none is no save, whatever its keys are.
-template <class Record>
-bool HoldsAField(const json& stored) {
-  Record record;
-  bool holds = false;
-  VisitFields(record, [&](const char* key, auto& field) {
-    const auto found = stored.find(key);
-    if (holds || found == stored.end() || found->is_null()) return;
-    using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (NestedRecord<Field>) {
-      holds = HoldsAField<Field>(*found);
-    } else {
-      holds = true;
-    }
-  });
-  return holds;
+bool HoldsProgress(const T& value) {
+  if constexpr (std::same_as<T, std::string>) {
+    return !value.empty();
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return value != T{};
+  } else if constexpr (std::ranges::range<T>) {
+    return std::ranges::any_of(value, [](const auto& row) { return HoldsProgress(row); });
+  } else {
+    bool holds = false;
+    VisitFields(value, [&holds](const char*, const auto& field) { holds = holds || HoldsProgress(field); });
+    return holds;
+  }
 }
 
 }  // namespace
+
+bool MainData::HoldsProgress() const { return Data::HoldsProgress(*this); }
 
 MainData& MainData::Instance() {
   if (!current) current = std::make_unique<MainData>();
@@ -182,14 +180,13 @@ MainData MainData::FromJson(const std::string& text) {
 }
 
 void MainData::CheckStored(const json& preferences) {
+  // The game never stores preferences without a record, nor an empty record.
   const auto stored = preferences.find(kKey);
-  if (stored == preferences.end()) return;
+  if (stored == preferences.end()) throw std::runtime_error("it holds no record");
   if (!stored->is_string()) throw std::runtime_error("the record is not a text");
-  // The game never stores an empty record: an empty text is as empty as a record without fields.
   const auto& text = stored->get_ref<const std::string&>();
   if (text.empty()) throw std::runtime_error("the record is empty");
-  FromJson(text);
-  if (!HoldsAField<MainData>(json::parse(text))) throw std::runtime_error("the record holds nothing that a save holds");
+  if (!FromJson(text).HoldsProgress()) throw std::runtime_error("the record holds nothing of a player's progress");
 }
 
 }  // namespace Data

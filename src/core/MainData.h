@@ -108,8 +108,11 @@ class MainData {
   // An unknown key is ignored and a missing one reads as zero. Throws when the text is not JSON or a type is wrong.
   static MainData FromJson(const std::string& text);
 
-  // Throws when these preferences hold a record that cannot be read, or one that holds none of the record's fields
-  // (an empty text among them).
+  // Whether anything in it is not zero, false or empty. Every record that the game stores does hold something.
+  bool HoldsProgress() const;
+
+  // Throws when these preferences hold no record, one that cannot be read, or one in which everything is zero, false
+  // or empty (an empty text among them).
   static void CheckStored(const nlohmann::json& preferences);
 
   PlayerActivity playerActivity;

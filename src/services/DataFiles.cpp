@@ -24,6 +24,8 @@ bool IsPlain(std::string_view name) {
 
 std::filesystem::path PathOf(std::string_view name) { return engine::Engine::Current().Config().dataFolder / name; }
 
+std::filesystem::path BundlePath(std::string_view name) { return PathOf(kBundles) / name; }
+
 bool IsFreeName(std::string_view name) {
   std::string folded(name);  // some file systems ignore case
   std::ranges::transform(folded, folded.begin(), [](unsigned char c) { return std::tolower(c); });

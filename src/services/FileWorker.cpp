@@ -1,5 +1,7 @@
 #include "services/FileWorker.h"
 
+#include "engine/platform/Preferences.h"
+
 namespace services {
 
 namespace {
@@ -15,6 +17,15 @@ std::string ErrorOf(std::future<void>& outcome) {
 
 }  // namespace
 
+void FileWorker::Job::operator()() {
+  try {
+    work();
+    done.set_value();
+  } catch (...) {
+    done.set_exception(std::current_exception());
+  }
+}
+
 FileWorker::~FileWorker() {
   batch_.reset();
   for (auto& job : queued_) job();
@@ -22,7 +33,8 @@ FileWorker::~FileWorker() {
 
 void FileWorker::Post(Component* owner, std::function<void()> job, Callback onDone) {
   FileWorker& self = Use<FileWorker>();
-  self.waiters_.push_back({self.queued_.emplace_back(std::move(job)).get_future(), owner, std::move(onDone)});
+  Job& queued = self.queued_.emplace_back(Job{.work = std::move(job)});
+  self.waiters_.push_back({queued.done.get_future(), owner, std::move(onDone)});
 }
 
 void FileWorker::Run(Phase phase) {
@@ -33,6 +45,14 @@ void FileWorker::Run(Phase phase) {
 }
 
 void FileWorker::StartBatch() {
+  if (!Preferences::HoldsFolder()) {
+    // Whatever is there now is someone else's.
+    for (auto& job : queued_) {
+      job.work = [] {
+        throw std::runtime_error("the data folder was removed or replaced, so nothing is written there");
+      };
+    }
+  }
   batch_.emplace([jobs = std::exchange(queued_, {})]() mutable {
     for (auto& job : jobs) job();
     return jobs.size();

@@ -31,7 +31,13 @@ class FileWorker : public System {
   void StartBatch();
   void ReportFinished(std::size_t count);
 
-  std::vector<std::packaged_task<void()>> queued_;
+  struct Job {
+    std::function<void()> work;
+    std::promise<void> done;
+    void operator()();
+  };
+
+  std::vector<Job> queued_;
   std::deque<Waiter> waiters_;
   std::optional<Background<std::size_t>> batch_;  // gives the number of its jobs
 };

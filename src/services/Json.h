@@ -9,9 +9,12 @@
 
 namespace services {
 
+// Deeper than that, a text from outside is not read, for the sake of the stack.
+inline constexpr int kMostJsonDepth = 32;
+
 // A JSON object from outside; nothing for any other text, or for one nested too deeply to handle safely.
 inline std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
-  static constexpr int kMostDepth = 32;
+  static constexpr int kMostDepth = kMostJsonDepth;
   bool tooDeep = false;
   const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
     tooDeep = tooDeep || depth > kMostDepth;

@@ -2,10 +2,20 @@
 
 #include "combat/map/ChestZone.h"
 #include "engine/audio/Mixer.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Loudness.h"
+#include "playtest/Mix.h"
 #include "support/StageTest.h"
 
 namespace {
 
+using playtest::IntegratedLoudness;
+using playtest::LoudestStretch;
+using playtest::MeasureEnding;
+using playtest::MeasureMusic;
+using playtest::Recorder;
+using playtest::SoundTail;
+using playtest::TruePeak;
 using testing::Contains;
 using testing::IsSupersetOf;
 
@@ -64,6 +74,78 @@ TEST_F(Hearing, AtHomeEachSoundComesAtItsMomentAndTheSwitchSilencesTheMusic) {
   AfterTapping("Canvas/Setting//Music/Switch");
   Listen(2);
   EXPECT_LT(peak, kSilent);
+}
+
+TEST_F(Hearing, AColdStartHomeSoundsNothingButTheMusic) {
+  Store(Veteran());
+  Launch();
+  AwaitScene(1);
+  EXPECT_THAT(Listen(3), testing::ElementsAre("Home"));
+}
+
+// Each sound alone, as its player plays it, against the 100 ms stretches of the music that it is heard over. What
+// comes at every step (the hunter's boots, and every coin and footstep at home) stays under the music instead.
+TEST_F(Hearing, EveryShotHitAndTapStandsSixLUOverTheMusicsMedian) {
+  LaunchHome(Veteran());
+  Recorder recorder(*driver);
+  const auto judge = [&](const std::set<std::string>& underfoot) {
+    const double median = MeasureMusic(HearTheTune(*driver, recorder)).median;
+    int judged = 0;
+    for (const auto& [name, heard] : HearEachSound(*driver, recorder)) {
+      const double over = LoudestStretch(heard) - median;
+      if (underfoot.contains(name)) {
+        EXPECT_LT(over, 0) << name;
+      } else {
+        EXPECT_GE(over, 6) << name;
+      }
+      ++judged;
+    }
+    return judged;
+  };
+  EXPECT_EQ(judge({"Sell"}), 7);
+  EnterStage(1);
+  EXPECT_EQ(judge({"Moving"}), 14);
+}
+
+TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP) {
+  for (const int weapon : {0, 2, 5}) {
+    SCOPED_TRACE(weapon);
+    Data::MainData record = Veteran();
+    record.weapons.assign(6, {.isUnlock = true, .level = 2});
+    record.playerActivity.currentWeapon = weapon;
+    EnterForest(record);
+    BeginEmptyBattle();
+    Recorder recorder(*driver);
+    for (int second = 0; second < 20; ++second) {
+      std::erase_if(Stage().enemies, [](const Ref<Enemy>& enemy) { return !enemy || enemy->isDead(); });
+      driver->Spawn(150 - static_cast<int>(Stage().enemies.size()), "Prefabs/Enemies/Enemy1");
+      Hunter().SetCurrentHP(1e9f);
+      driver->Play(1);
+    }
+    const std::vector<float> fight = recorder.Take();
+    EXPECT_THAT(IntegratedLoudness(fight, Mixer::kLoopbackRate), testing::AllOf(testing::Gt(-21), testing::Lt(-15)));
+    EXPECT_LT(TruePeak(fight), -1);
+  }
+}
+
+// Both ways, what was sounding falls away over several milliseconds instead of stopping dead on a sample.
+TEST_F(Hearing, ASceneChangeFadesOutWhatWasSoundingInsteadOfCuttingIt) {
+  LaunchHome(Veteran());
+  Recorder recorder(*driver);
+  driver->Play(1.5f);
+  EnterStage(1);
+  BeginEmptyBattle();
+  driver->Play(1.5f);
+  Hunter().Hit(1e6f);
+  AwaitScene(1);
+  driver->Play(0.5f);
+  const std::vector<std::size_t> changes = recorder.TakeSceneChanges();
+  ASSERT_THAT(changes, testing::SizeIs(2));
+  for (const std::size_t change : changes) {
+    const SoundTail ending = MeasureEnding(recorder.Heard(), change);
+    EXPECT_GT(ending.levelBefore, -30);
+    EXPECT_GE(ending.milliseconds, 8);
+  }
 }
 
 TEST_F(Hearing, InAStageEachSoundComesAtItsMomentAndTheSwitchesSilenceAll) {

@@ -18,8 +18,9 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
 }
 
-// The name of the class that a statement which ends in a brace defines: "X" of "template <class T> struct X : Y", but
-// nothing for a specialisation, a member defined out of its class, or anything else.
+// The name of the class, union or enumeration that a statement which ends in a brace defines: "X" of
+// "template <class T> struct X : Y" or of "enum class X : int", but nothing for a specialisation, a member defined out
+// of its class, or anything else.
 std::string DefinedClass(std::string_view head) {
   if (head.starts_with("template")) {
     int depth = 0;
@@ -31,7 +32,7 @@ std::string DefinedClass(std::string_view head) {
     if (at >= head.size()) return {};
     head = Trimmed(head.substr(at + 1));
   }
-  for (const std::string_view key : {"class ", "struct "}) {
+  for (const std::string_view key : {"class ", "struct ", "union ", "enum class ", "enum struct ", "enum "}) {
     if (!head.starts_with(key)) continue;
     head = Trimmed(head.substr(key.size()));
     const auto end = std::ranges::find_if_not(head, [](char c) { return std::isalnum(c) || c == '_'; });
@@ -108,8 +109,9 @@ TEST(Names, NoTwoFilesDefineAClassOfOneNameInOneNamespace) {
     }
   }
   // So that a reading which finds nothing cannot pass.
-  EXPECT_THAT(files["playtest::Journal"], ElementsAre("tools/playtest/Journal.h"));
+  EXPECT_THAT(files["playtest::LogCatcher"], ElementsAre("tools/playtest/LogCatcher.h"));
   EXPECT_THAT(files["home::Player"], ElementsAre("src/home/player/Player.h"));
+  EXPECT_THAT(files["playtest::Ending"], ElementsAre("tools/playtest/pilot/ShoppingList.h"));
 
   std::vector<std::string> twice;
   for (const auto& [name, where] : files) {

@@ -52,6 +52,20 @@ TEST(HudTexts, FollowTheirRules) {
   for (const auto& [amount, text] : tally) EXPECT_EQ(CurrencyItemUI::FormatCurrency(amount), text);
 }
 
+// `Invisible(a, b)` is kept under its old name, which says the opposite of what it means: true when b can be seen from
+// a, false when scenery tagged Env stands between them.
+TEST_F(Fight, InvisibleKeepsMeaningThatTheWayIsClear) {
+  Begin();
+  Object& seen = Make("{}");
+  seen.SetPosition(Hunter().Position() + Vec3(0, 0, 6));
+  EXPECT_TRUE(Stage().Invisible(Hunter().Owner(), seen)) << "nothing between them";
+  Object& wall = WallAt({0, 0, 3});
+  driver->Step();
+  EXPECT_FALSE(Stage().Invisible(Hunter().Owner(), seen)) << "a wall between them";
+  wall.tag = "Untagged";
+  EXPECT_TRUE(Stage().Invisible(Hunter().Owner(), seen)) << "only scenery tagged Env hides";
+}
+
 TEST_F(Fight, TheFullIntroShowsTheBossOnceARun) {
   LaunchHome(Veteran());
   driver->Stage(1);

@@ -208,8 +208,8 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
   };
   LaunchHome(Veteran());
   for (const auto& [bundle, complaint] : cases) {
-    std::filesystem::remove(folder.Path() / "map");
-    if (bundle) ReplaceFile(folder.Path() / "map", *bundle);
+    std::filesystem::remove(folder.Path() / "bundles" / "map");
+    if (bundle) ReplaceFile(folder.Path() / "bundles" / "map", *bundle);
     driver->Stage(2);
     AwaitScene(1, 2);
     EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr(complaint)));
@@ -220,7 +220,7 @@ TEST_F(Endings, AStageThatCannotBeLoadedLeadsHomeAndCountsNoSession) {
 
 TEST_F(Endings, AShowcaseStageSkipsUnknownEnemiesAndRecordsNoGate) {
   LaunchHome(Veteran());
-  ReplaceFile(folder.Path() / "map", zip::Pack({{"Stages/Map 1001.yaml", R"(
+  ReplaceFile(folder.Path() / "bundles" / "map", zip::Pack({{"Stages/Map 1001.yaml", R"(
 use: Prefabs/MapUnit/Map 1
 children: {Spawn: {EnemySpawnZone: [{ID: 77, Number: 2}, {ID: 1, Number: 3, EnemyBonusRate: 50, PercentSize: 150}]}})"}}));
   EnterStage(1001);
@@ -234,7 +234,7 @@ children: {Spawn: {EnemySpawnZone: [{ID: 77, Number: 2}, {ID: 1, Number: 3, Enem
   EXPECT_EQ(Stage().currentMap->boss->maxHp, 2500);
   Stage().currentMap->boss->Hit(1e6f, false);
   AwaitScene(1);
-  EXPECT_EQ(Record().gates.size(), 7U);
+  EXPECT_EQ(Record().gates.size(), static_cast<std::size_t>(playtest::CampaignStages()));
   EXPECT_TRUE(std::ranges::none_of(Record().gates, &Data::_Gate::isComplete));
 }
 

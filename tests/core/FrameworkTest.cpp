@@ -116,6 +116,11 @@ TEST_F(Framework, SmallUtilities) {
   driver->Step();
   EXPECT_EQ(&Keeper::Instance()->Owner(), &first);
   EXPECT_FALSE(second);
+  // Asked for once it is gone, it says so in its own words, which are kept, and looks again.
+  first.Destroy();
+  driver->Step();
+  EXPECT_EQ(Keeper::Instance(), nullptr);
+  EXPECT_THAT(journal.TakeErrors(), ElementsAre("==> Singleton doesnt exist!!! <=="));
 
   CSV& table = *Make("CSV:").Get<CSV>();
   table.ReadCSV();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
+#include "services/remote/Analytics.h"
 #include "support/GameTest.h"
 #include "support/Immovable.h"
 
@@ -62,8 +63,9 @@ TEST(RecordText, ReadsBackExactlyAndForgivesMissingAndUnknownKeys) {
 }
 
 TEST_F(SavedGame, SurvivesARestartAlongWithUnflushedAndUnknownKeys) {
-  WriteDataFile("preferences.json", R"({"fromElsewhere": true})");
+  WriteDataFile("preferences.json", R"({"fromElsewhere": true, "mainData": "{\"playerActivity\": {\"ticket\": 1}}"})");
   Launch();
+  EXPECT_EQ(Activity().ticket, 1);
   SaveTickets(12);
   Activity().ticket = 13;
   Preferences::SetInt("Music", 1);
@@ -87,6 +89,9 @@ TEST_F(SavedGame, DamageIsSetAsideAndPlayGoesOnFromTheLastGoodCopy) {
       R"({"mainData": "{}"})",
       R"({"mainData": ""})",
       R"({"mainData": "{\"playerActivity\": {\"unknown\": 1}, \"idleLevel\": null}"})",
+      R"({"mainData": "{\"tasks\": [], \"gates\": [{\"isUnlock\": false}]}"})",
+      "{}",
+      R"({"LastStart": "2030-01-05 10:00:00", "TimeServiceLead": "0"})",
   };
   int number = 0;
   for (const std::string& text : damaged) {
@@ -160,9 +165,22 @@ TEST_F(SavedGame, WhatIsNoPlainFileIsRefusedUnreadAndNothingIsWrittenThroughALin
   EXPECT_EQ(StoredTickets("preferences.good.json"), 13);
 }
 
+// What a write that was cut short leaves, at a name that the game made.
+std::string LeftoverOf(const std::string& file) {
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (const char first : kLetters) {
+    for (const char second : kLetters) {
+      std::string name = fmt::format("{}.Cut0{}{}.tmp", file, first, second);
+      if (IsLeftoverName(name)) return name;
+    }
+  }
+  throw std::logic_error("no name of that shape passes");
+}
+
 // Temporary names are new at each write, so what is left at one never stops the game from saving, however long it
-// plays and however often it starts again.
-TEST_F(SavedGame, NothingLeftAtATemporaryNameStopsSaving) {
+// plays and however often it starts again. What writes cut short left is removed; files of the same shape that the
+// game did not make are not.
+TEST_F(SavedGame, NothingLeftAtATemporaryNameStopsSavingAndOnlyTheGamesOwnAreRemoved) {
   const std::filesystem::path data = folder.Path();
   std::vector<std::unique_ptr<Immovable>> immovables;
   const std::function<void(const std::filesystem::path&)> plants[] = {
@@ -176,10 +194,12 @@ TEST_F(SavedGame, NothingLeftAtATemporaryNameStopsSaving) {
         immovables.push_back(std::make_unique<Immovable>(place));
       },
   };
-  const char* names[] = {"preferences.json.tmp", "preferences.good.json.tmp", "preferences.json.AbC123.tmp",
-                         "preferences.good.json.x0x0x0.tmp"};
+  const std::string names[] = {"preferences.json.tmp", "preferences.good.json.tmp", "preferences.json.AbC123.tmp",
+                               "preferences.good.json.x0x0x0.tmp", LeftoverOf("preferences.json")};
   for (std::size_t i = 0; i < std::size(names); ++i) plants[i % std::size(plants)](data / names[i]);
-  std::ofstream(data / "preferences.json.Ab3dE9.tmp") << "left by a write that was cut short";
+  const std::string cutShort[] = {LeftoverOf("preferences.good.json"), LeftoverOf("assetbundle_data")};
+  for (const std::string& name : cutShort) std::ofstream(data / name) << "left by a write that was cut short";
+  std::ofstream(data / "preferences.json.backup.tmp") << "the player's own";
 
   for (int session = 24; session <= 25; ++session) {
     Launch();
@@ -190,8 +210,9 @@ TEST_F(SavedGame, NothingLeftAtATemporaryNameStopsSaving) {
   Launch();
   EXPECT_EQ(Activity().ticket, 25);
   EXPECT_EQ(StoredTickets("preferences.good.json"), 25);
-  EXPECT_FALSE(std::filesystem::exists(data / "preferences.json.Ab3dE9.tmp"));
-  for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+  for (const std::string& name : cutShort) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+  for (const std::string& name : names) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+  EXPECT_EQ(ReadFile(data / "preferences.json.backup.tmp"), "the player's own");
 }
 
 // A write that fails is tried again, and its one line in the log names the file that could not be written.
@@ -220,9 +241,10 @@ TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStay
   driver->Away(1);
   const std::string copyLine = (folder.Path() / "preferences.good.json: Is a directory").string();
   EXPECT_THAT(journal.TakeErrors(), testing::IsEmpty());
-  EXPECT_THAT(journal.TakeLines(), testing::Contains(testing::Field(
-                                       &Journal::Line::text, AllOf(HasSubstr("saved, but its last good copy cannot be"),
-                                                                   testing::EndsWith(copyLine)))));
+  EXPECT_THAT(journal.TakeLines(),
+              testing::Contains(testing::Field(
+                  &LogCatcher::Line::text,
+                  AllOf(HasSubstr("saved, but its last good copy cannot be"), testing::EndsWith(copyLine)))));
   EXPECT_EQ(StoredTickets(), 2);
 
   std::filesystem::remove(copy);
@@ -238,6 +260,32 @@ TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStay
   awaitStored("preferences.json", 3);
   awaitStored("preferences.good.json", 3);
   EXPECT_NE(Stored(), before);
+}
+
+// "Delete the folder to start again" while the game still runs: the game that started since on the folder keeps its
+// save, whatever the first one does before it quits.
+TEST_F(SavedGame, AGameWhoseFolderIsGoneStopsSavingThere) {
+  Launch();
+  SaveTickets(5);
+  for (int tries = 0; tries < 600 && Stored("preferences.good.json").find(R"(\"ticket\":5)") == std::string::npos;
+       ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_EQ(StoredTickets("preferences.good.json"), 5);
+  std::filesystem::remove_all(folder.Path());
+  std::filesystem::create_directory(folder.Path());
+  const std::string another = R"({"mainData": "{\"playerActivity\": {\"ticket\": 40}}"})";
+  std::ofstream(folder.Path() / "preferences.json") << another;
+  SaveTickets(6);
+  services::Analytics::Send("Played_On");
+  SaveTickets(7);
+  driver->Play(2);
+  driver.reset();
+  EXPECT_THAT(journal.TakeErrors(), ElementsAre(HasSubstr("removed or replaced while the game ran")));
+  EXPECT_EQ(Stored(), another);
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) names.push_back(file.path().filename());
+  EXPECT_THAT(names, ElementsAre("preferences.json"));
 }
 
 TEST_F(SavedGame, ASecondUserOfTheFolderIsRefused) {

@@ -60,7 +60,7 @@ TEST_F(SoundTest, HomeSoundsArePlayedByTheirExactName) {
   EXPECT_THAT(audio.baseSource->pitch, AllOf(Ge(0.75f), Le(1.5f), Ne(1.0f)));
   audio.PlayBaseSound("Complete", false);
   EXPECT_EQ(audio.baseSource->pitch, 1);
-  EXPECT_THAT(journal.TakeLines(), ElementsAre(testing::Field(&Journal::Line::text, "sound not found")));
+  EXPECT_THAT(journal.TakeLines(), ElementsAre(testing::Field(&LogCatcher::Line::text, "sound not found")));
   EXPECT_TRUE(audio.bgSource->IsPlaying() && audio.bgSource->loop && audio.UISource->IsPlaying());
 }
 

@@ -100,7 +100,7 @@ TEST_F(DeveloperTools, OnlyTheExactCodeUnlocksAndOnlyUntilTheGameEnds) {
   Launch();
   AwaitScene(1);
   EXPECT_FALSE(IsShown("TestMenu/Panel"));
-  EXPECT_THAT(journal.TakeLines(), Each(Field(&Journal::Line::text, Not(HasSubstr(kCode)))));
+  EXPECT_THAT(journal.TakeLines(), Each(Field(&LogCatcher::Line::text, Not(HasSubstr(kCode)))));
 }
 
 TEST_F(DeveloperTools, TheMenuUnlocksWeaponsBasesAndPortals) {

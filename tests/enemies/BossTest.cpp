@@ -63,7 +63,7 @@ class ArenaTest : public StageTest {
   void Confront(const std::string& name, int stage = 2) {
     LaunchHome(Veteran());
     ASSERT_TRUE(driver->PlayUntil([] { return !AssetBundleLoading::Instance->IsBusy(); }, 30));
-    std::ofstream(folder.Path() / "map", std::ios::binary)
+    std::ofstream(folder.Path() / "bundles" / "map", std::ios::binary)
         << zip::Pack({{fmt::format("Stages/Map {}.yaml", stage), fmt::format(kSmallStage, name)}});
     EnterStage(stage);
     Hunter().maxHp = kPlentyOfHealth;
@@ -151,7 +151,8 @@ class EveryBoss : public ArenaTest, public testing::WithParamInterface<BossCase>
       break;
     }
     outcome.damage = DamageTaken();
-    for (const Journal::Line& line : journal.TakeLines()) outcome.loggedLines += line.level >= engine::LogLevel::Info;
+    for (const LogCatcher::Line& line : journal.TakeLines())
+      outcome.loggedLines += line.level >= engine::LogLevel::Info;
     EXPECT_LT(TheBoss().currentHp, kPlentyOfHealth) << "the hunter never hit it";
     return outcome;
   }
@@ -351,6 +352,44 @@ TEST_F(ArenaTest, TheBatShotDownAsItFliesOffFallsWhereItWasHit) {
   TheBoss().Hit(kPlentyOfHealth, false);
   driver->Play(1.9f);
   EXPECT_LT(glm::distance(TheBoss().Position(), hit), 0.5f);
+}
+
+// Three ways of the bat that read like slips and are kept: "Bat boss moving" written in every frame of its roam, at the
+// debug level; "Drawing indicator in 1s" written as a pass is drawn, though the pass follows half a second later; and
+// each visit counted twice toward `numberOfAttack1`, once as it begins and once at its dive, so that the passes come
+// after half as many visits.
+TEST_F(ArenaTest, TheBatKeepsItsOldLinesAndCountsEachVisitTwice) {
+  Confront("BatBoss");
+  HoldFire();
+  auto& bat = TheBossAs<BatBoss>();
+  bat.SetMaxHp(kPlentyOfHealth);
+  journal.TakeLines();
+  int roamingFrames = 0;
+  int roamingLines = 0;
+  int visits = 0;
+  std::optional<int> drawnAt;
+  std::optional<int> passedAt;
+  std::string state = State();
+  for (int frame = 0; frame < 60 * 60 && !passedAt; ++frame) {
+    const bool roaming = state == "Moving";
+    driver->Step();
+    for (const LogCatcher::Line& line : journal.TakeLines()) {
+      if (line.text == "Bat boss moving") roamingLines += line.level == engine::LogLevel::Debug ? 1 : 1000;
+      if (line.text == "Drawing indicator in 1s" && line.level == engine::LogLevel::Info)
+        drawnAt = drawnAt.value_or(frame);
+      if (line.text == "BatBoss Attack 2" && drawnAt) passedAt = frame;
+    }
+    roamingFrames += roaming;
+    if (std::exchange(state, State()) != State() && State() == "Attack1") ++visits;
+    if (State() == "Attack2" && !drawnAt) {
+      ASSERT_EQ(visits, (bat.numberOfAttack1 + 1) / 2) << "visits before the passes";
+    }
+  }
+  ASSERT_TRUE(drawnAt && passedAt);
+  EXPECT_EQ(bat.numberOfAttack1, 6);
+  EXPECT_GT(roamingFrames, 3 * 60) << "three roams of two seconds";
+  EXPECT_EQ(roamingLines, roamingFrames) << "one line in each frame of the roam, at the debug level";
+  EXPECT_NEAR((*passedAt - *drawnAt) / 60.0, 0.5, 2 / 60.0) << "the pass follows its line in half a second";
 }
 
 // The hunter stands and shoots, and the passes are aimed through him. The plunge is short, so a shot is sent at it.

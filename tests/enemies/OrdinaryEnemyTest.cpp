@@ -13,6 +13,7 @@
 #include "enemies/ordinary/bat/Bat.h"
 #include "engine/render/Marker.h"
 #include "home/wallet/CurrencyManager.h"
+#include "playtest/Campaigns.h"
 #include "support/EnemyKinds.h"
 #include "support/FieldTest.h"
 
@@ -85,7 +86,8 @@ TEST_P(EveryKindTest, NoticesAttacksHurtsDiesAndDrops) {
 
   ASSERT_TRUE(driver->PlayUntil([&] { return !enemy.Owner().IsActive(); }, 3));
   if (dynamic_cast<TintedEnemy*>(&enemy)) {
-    EXPECT_GT(enemy.Owner().Get<Model>()->_Alpha, 0.9f) << "it has dissolved";
+    EXPECT_GT(enemy.Owner().Get<Model>()->_Alpha, 0.9f)
+        << "it has dissolved: its death clip calls Dead 0.9 s or more after DeadEffect";
   }
 }
 
@@ -93,11 +95,10 @@ INSTANTIATE_TEST_SUITE_P(All, EveryKindTest, testing::ValuesIn(EnemyKinds()), te
 
 // A kind that no stage brings is never met, nor photographed; one missing from the guide's table is hard to find.
 TEST(EnemyKinds, EachComesIntoAStageAndIsInTheGuide) {
-  constexpr int kStages = 7;
   const std::vector<int> kinds = EnemyKinds();
   ASSERT_THAT(kinds, testing::IsSupersetOf({1, 18})) << "the first, and one of two figures";
   std::set<int> brought;
-  for (int stage = 1; stage <= kStages; ++stage) brought.merge(KindsOfStage(stage));
+  for (int stage = 1; stage <= playtest::CampaignStages(); ++stage) brought.merge(KindsOfStage(stage));
   EXPECT_THAT(brought, testing::ElementsAreArray(kinds));
 
   std::string table;  // the rows of the guide's table of kinds: "| forest | 1 zombie, 2 archer goblin |"

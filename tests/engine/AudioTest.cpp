@@ -1,8 +1,14 @@
+#include <numbers>
+
 #include "engine/audio/Mixer.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
+
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
 class AudioTest : public EngineTest {
  protected:
@@ -85,6 +91,64 @@ TEST_F(AudioTest, MusicLoopsWithoutAGapOrAClick) {
     const float usual = largestStep(Hear(59 / 60.0f));
     EXPECT_LT(largestStep(Hear(2 / 60.0f)), 2 * usual);
     for (int frame = 0; frame < 180; ++frame) ASSERT_GT(Peak(1 / 60.0f), 0.01f);
+  }
+}
+
+// A second of a steady tone, which loops seamlessly: any change in its level is the mixer's.
+std::string ToneWav(float amplitude) {
+  constexpr int kRate = 44100;
+  constexpr double kCycles = 441;
+  const auto field = [](std::string& bytes, std::uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+  };
+  std::string wav = "RIFF";
+  field(wav, 36 + 2 * kRate, 4);
+  wav += "WAVEfmt ";
+  for (const auto& [value, width] : {std::pair(16, 4), {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}}) {
+    field(wav, static_cast<std::uint32_t>(value), width);
+  }
+  wav += "data";
+  field(wav, 2 * kRate, 4);
+  for (int i = 0; i < kRate; ++i) {
+    const double sample = amplitude * std::sin(2 * std::numbers::pi * kCycles * i / kRate);
+    field(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(sample * 32767))), 2);
+  }
+  return wav;
+}
+
+TEST_F(AudioTest, EveryWayOfEndingASoundRampsItDownInsteadOfCuttingIt) {
+  WriteAsset("Tone.wav", ToneWav(0.5f));
+  const std::pair<const char*, std::function<void(AudioSource&)>> endings[] = {
+      {"stopped", [](AudioSource& source) { source.Stop(); }},
+      {"paused", [](AudioSource& source) { source.Pause(); }},
+      {"deactivated", [](AudioSource& source) { source.Owner().SetActive(false); }},
+      {"destroyed", [](AudioSource& source) { source.Owner().Destroy(); }},
+      {"one-shot destroyed", [](AudioSource& source) { source.Owner().Destroy(); }},
+  };
+  InstallAudio(engine, AudioOutput::Loopback);
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    AudioSource& source = *Make("AudioSource: {clip: Tone, loop: true}").Get<AudioSource>();
+    std::string_view(name).starts_with("one-shot") ? source.PlayOneShot(source.clip) : source.Play();
+    const float before = Peak(0.5f);
+    end(source);
+
+    // The tone's level in each millisecond of the next two frames falls from where it was to nothing. A cut would
+    // drop it all within a millisecond; a ramp of a few takes no more than a third of it in any one.
+    const std::vector<float> mix = Hear(2 / 60.0f);
+    std::vector<float> levels;
+    for (std::size_t at = 0; at + 88 <= mix.size(); at += 88) {  // a millisecond of left and right samples
+      float level = 0;
+      for (std::size_t i = at; i < at + 88; ++i) level = std::max(level, std::abs(mix[i]));
+      levels.push_back(level);
+    }
+    EXPECT_GT(levels.front(), 0.8f * before);
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+      EXPECT_THAT(levels[i], AllOf(Gt(levels[i - 1] - 0.35f * before), Lt(levels[i - 1] + 0.02f * before)))
+          << i << " ms in";
+    }
+    EXPECT_LT(levels.back(), 0.001f);
+    EXPECT_LT(Peak(0.1f), 0.001f);
   }
 }
 

@@ -31,7 +31,7 @@ class PanelTest : public GameTest {
 
   std::vector<std::string> TakeWarnings() {
     std::vector<std::string> warnings;
-    for (Journal::Line& line : journal.TakeLines()) {
+    for (LogCatcher::Line& line : journal.TakeLines()) {
       if (line.level == LogLevel::Warning) warnings.push_back(std::move(line.text));
     }
     return warnings;

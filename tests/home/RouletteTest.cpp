@@ -41,7 +41,7 @@ TEST_F(Roulette, ThreeSpinsByCrystalOrVideoAndThenTheCountdown) {
   EXPECT_EQ(Levels(), 0);
   driver->Play(0.8f);
   Photograph("roulette-won");
-  EXPECT_THAT(Toast(), EndsWith(" LEVEL UP "));
+  EXPECT_THAT(Toast(), EndsWith(" LEVEL UP ")) << "the toast keeps its blank at the end";
   EXPECT_EQ(Levels(), 1);
   EXPECT_EQ(Screen().gemText->text, "10");
   EXPECT_EQ(Silver(), 1000);

@@ -186,7 +186,9 @@ TEST_F(WeaponScreen, UpgradesRunFromFreeToMaxed) {
   EXPECT_EQ(UpgradeWeaponList::instance->weaponDamage->text, "<size=100%>1.5K<size=80%> DPS");
   EXPECT_EQ(WeaponManager::instance->damage, 750);
   EXPECT_TRUE(Record().tasks[10].isDone);
+  // Kept as they are: the log names the step 10 that it is, and the reports the twelfth of theirs.
   EXPECT_THAT(TakeEventNames(), Contains("Tutorial12_End").Times(1));
+  EXPECT_THAT(journal.TakeLines(), Contains(testing::Field(&LogCatcher::Line::text, "Finish Task 10")).Times(1));
 }
 
 TEST_F(WeaponScreen, ShowsASavedArmouryAndTurnsItOnlyDuringTheVisit) {

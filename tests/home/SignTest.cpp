@@ -5,7 +5,10 @@
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelMesh.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Exposure.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -279,13 +282,14 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
                   std::optional<TutorialGuide::Errand> errand = std::nullopt) {
     situation_ = situation;
     LaunchHome(record);
+    AddSpareKeys();
     if (errand) Tutorials::instance->guide->Continue(*errand);
     const Vec3 start = GameplayManager::instance->spawnPos[record.playerActivity.currentWorld];
     LookFrom(start, "the start");
     // On the path at the flame's foot, where he passes most.
     LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
     LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
-    // A spot beside a square; the pad of a portal would take him in, and he is seen before each portal below.
+    // A spot beside a square; the way into a portal would take him in, and he is seen before each portal below.
     const Object* led = Tutorials::instance->guide->Target();
     const auto isPortal = [](const Object* object) { return object && object->Get<Gate>(); };
     if (led && !led->Get<Zone>() && !isPortal(led) && !isPortal(led->Parent())) {
@@ -296,8 +300,8 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
       for (Gate* portal : World::Current().Root().GetAllBelow<Gate>()) {
         if (portal->IsRunning()) portals.push_back(portal);
       }
-      for (const Gate* portal : portals) {
-        LookFrom(Flat(portal->Position()) - Vec3(0, 0, kBefore), "before " + portal->Owner().Path(), true,
+      for (const Gate* portal : portals) {  // just short of its way in
+        LookFrom(Vec3(portal->Position().x, 0, portal->WayIn().min.y - 0.6f), "before " + portal->Owner().Path(), true,
                  &portal->Owner());
       }
     }
@@ -315,38 +319,120 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     }
   }
 
+  // With `spareKeys`, a key like the side keys in each place that docs/adding.md offers a new one: the corners below.
+  void AddSpareKeys() {
+    if (!spareKeys) return;
+    for (const std::string_view corner : {"BottomLeft, at: [16, 80]", "BottomRight, at: [-16, 80]"}) {
+      Make(fmt::format("use: Prefabs/UI/Home/FeatureButton\nwith: {{text: Spare, icon: Sprites/Icons/Star}}\n"
+                       "Rect: {{anchor: {}}}",
+                       corner),
+           &Driver::At("Canvas"));
+    }
+    driver->Step(1);
+    spareKeysDrawn = 0;
+    for (const auto& [region, path] : DrawnInterface()) spareKeysDrawn += path.starts_with("Canvas/Test");
+  }
+
+  // Every situation below, with a sign test's findings at each place.
+  void LookEverywhere() {
+    LookAround("the first boss down", FirstBossDown());
+    LookAround("the marsh won", MarshWon());
+    LookAround("the first world built", AllBuilt(0));
+    LookAround("the second world", AllBuilt(1));
+    // A newcomer comes up to where he is led, and to the stalls on his way: the stall, the shrine after it, the portal
+    // and the forge.
+    LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
+               TutorialGuide::Errand::Sale);
+    LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
+    Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
+    toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
+    LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
+    LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
+    LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
+    LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
+    // And he who has just paid for the forge, where he stood to pay.
+    situation_ = "the forge just built";
+    Data::MainData paying = LedToTheStall(TutorialStep::kFirstPlot);
+    paying.currencies[Tag::Silver].amount = 150;
+    LaunchHome(paying);
+    const Vec3 plot = Flat(Driver::At("Clearing/Plots/Plot0").Position());
+    Player::instance->Owner().SetPosition(plot);
+    ASSERT_TRUE(driver->PlayUntil([] { return Data::RowOf(Record().bases, 0).isUnlock; }, 30));
+    LookFrom(plot, "where he paid", /*strict=*/false);
+  }
+
   std::string situation_;
   std::vector<std::string> faults;
   int seen = 0;  // signs on the screen, at all the places
+  bool spareKeys = false;
+  int spareKeysDrawn = 0;  // pieces of them that the interface draws, after the last launch
 };
 
 TEST_P(SignTest, AreWholeAndClearWhereverTheCameraRests) {
-  LookAround("the first boss down", FirstBossDown());
-  LookAround("the marsh won", MarshWon());
-  LookAround("the first world built", AllBuilt(0));
-  LookAround("the second world", AllBuilt(1));
-  // A newcomer comes up to where he is led, and to the stalls on his way: the stall, the shrine after it, the portal
-  // and the forge.
-  LookAround("the first sale of the tutorial", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"},
-             TutorialGuide::Errand::Sale);
-  LookAround("the first run's takings gone", LedToTheStall(TutorialStep::kSale), {"SellEssences", "StatZone"});
-  Data::MainData toTheShrine = LedToTheStall(TutorialStep::kOpenStats);
-  toTheShrine.currencies[Tag::Silver].amount = 30;  // enough for more light
-  LookAround("the shrine of the tutorial", toTheShrine, {"SellEssences", "StatZone"});
-  LookAround("the second run of the tutorial", LedToTheStall(TutorialStep::kSecondRun), {"SellEssences", "StatZone"});
-  LookAround("a sale for the first plot", LedToTheStall(TutorialStep::kFirstPlot), {"SellEssences", "StatZone"});
-  LookAround("the forge's first upgrade", ForgeBuilt(), {"SellEssences", "StatZone", "WeaponZone"});
-  // And he who has just paid for the forge, where he stood to pay.
-  situation_ = "the forge just built";
-  Data::MainData paying = LedToTheStall(TutorialStep::kFirstPlot);
-  paying.currencies[Tag::Silver].amount = 150;
-  LaunchHome(paying);
-  const Vec3 plot = Flat(Driver::At("Clearing/Plots/Plot0").Position());
-  Player::instance->Owner().SetPosition(plot);
-  ASSERT_TRUE(driver->PlayUntil([] { return Data::RowOf(Record().bases, 0).isUnlock; }, 30));
-  LookFrom(plot, "where he paid", /*strict=*/false);
+  LookEverywhere();
   EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_GT(seen, 100) << "signs are also shown";
+}
+
+// A sign hangs out toward the camera, but never over the hunter: where he stands before the first portal with the
+// essence stall's sign beside him, beside the shrine under its sign, and behind the forge's plot sign, the
+// sign lies over his figure on the screen and his own pixels show all the same, but for a few at his edges, which the
+// picture's smoothing mixes with what is behind.
+TEST_P(SignTest, IsDrawnBehindHimWhereHeStandsBeforeIt) {
+  LaunchHome(Graduate());
+  const struct {
+    Vec3 feet;
+    const char* sign;
+  } kSpots[] = {{{-1.3f, 0, 10.6f}, "Clearing/SellEssences/Building/Sign"},
+                {{1.95f, 0, 9.6f}, "Clearing/StatZone/Building/Sign"},
+                {{3.7f, 0, -2.0f}, "Clearing/PlotSigns/Forge/Sign"}};
+  Object& hunter = Player::instance->Owner();
+  for (Model* model : hunter.GetAllBelow<Model>()) model->shadow = 0;  // his blob on the ground is not his figure
+  for (const auto& [feet, path] : kSpots) {
+    hunter.SetPosition(feet);
+    driver->Play(1.5f);
+    ASSERT_LT(glm::distance(Flat(hunter.Position()), feet), 0.05f) << path << ": scenery stands there";
+    CanvasGroup& sign = *Driver::At(path).Get<CanvasGroup>();
+    const auto shoot = [&](bool him, bool it) {
+      for (Model* model : hunter.GetAllBelow<Model>()) model->color.a = him ? 1 : 0;
+      sign.alpha = it ? 1 : 0;
+      return Use<Renderer>().Capture();
+    };
+    const Picture both = shoot(true, true);
+    const Picture alone = shoot(true, false);
+    const Picture signOnly = shoot(false, true);
+    const Picture neither = shoot(false, false);
+    shoot(true, true);
+    driver->Play(0.5f);  // as the game shows it
+    Photograph(fmt::format("sign-behind-the-hunter-{}", Slug(Driver::At(path).Parent()->Parent()->name)));
+    const auto differ = [](const Picture& a, const Picture& b, std::size_t at, int by) {
+      for (std::size_t channel = at; channel < at + 3; ++channel) {
+        if (std::abs(a.pixels[channel] - b.pixels[channel]) > by) return true;
+      }
+      return false;
+    };
+    // His pixels: where his figure, rather than the glow of his lamp, changes the picture.
+    int his = 0, covered = 0, changed = 0;
+    for (std::size_t at = 0; at < alone.pixels.size(); at += 4) {
+      if (!differ(alone, neither, at, 60)) continue;
+      ++his;
+      if (!differ(signOnly, neither, at, 24)) continue;
+      ++covered;
+      if (differ(both, alone, at, 24)) ++changed;
+    }
+    EXPECT_GT(covered, his / 20) << path << ": the sign hardly lies over him, which shows nothing";
+    EXPECT_LT(changed, covered / 8) << path << ": drawn over " << changed << " of his " << covered
+                                    << " pixels under it";
+  }
+}
+
+// The guide sends a new key of the home screen to a bottom corner; the sides are full. Signs must keep clear of a key
+// in either, so that adding one breaks nothing.
+TEST_P(SignTest, LeaveRoomForANewKeyInEachBottomCorner) {
+  spareKeys = true;
+  LookEverywhere();
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+  EXPECT_GT(spareKeysDrawn, 0) << "the spare keys are drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignTest,

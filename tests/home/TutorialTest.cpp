@@ -6,13 +6,16 @@
 #include "engine/physics/Character.h"
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "home/PanelTest.h"
 #include "home/player/PlayerSafeZone.h"
+#include "home/portals/Gate.h"
 #include "home/stats/StatManager.h"
 #include "home/tutorial/PrologueChest.h"
 #include "home/tutorial/TutorialStep.h"
 #include "home/tutorial/Tutorials.h"
+#include "home/ui/UIManager.h"
 #include "home/world/GameplayManager.h"
 #include "playtest/RouteFinder.h"
 #include "playtest/pilot/StagePilot.h"
@@ -234,11 +237,95 @@ TEST_F(TutorialTest, TheLampIsLitWhereverTheFlamesBaseStopsHim) {
     const Vec3 stopped = Flat(Player::instance->Position());
     ASSERT_LT(glm::distance(stopped, flame), 2.5f) << degrees << ": the base does not stop him";
     const float girth = Player::instance->Owner().Get<Character>()->WorldRadius();
-    Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
-    driver->Step();
+    Player::instance->Owner().SetPosition(flame + out * 9.0f);  // the ground appears, and he steps there
     zone.SetActive(true);
+    driver->Step();
+    Player::instance->Owner().SetPosition(stopped + out * (girth + 0.25f));
     driver->Play(0.5f);
     EXPECT_FALSE(Walker().canMove) << "from " << degrees << " degrees";
+  }
+}
+
+// Sent to the first portal, a player walks up to it until the tip of the arrow over its paving touches the hunter's
+// hat, and stops there: there the portal takes him, from straight before it and from either side of its paving.
+TEST_F(TutorialTest, TheFirstPortalTakesHimWhereTheArrowsTipTouchesHim) {
+  for (const float aside : {-1.2f, 0.0f, 1.2f}) {
+    LaunchHome(At(kFirstRun));
+    AwaitRing();
+    const Object& arrow = *Tutorials::instance->guide->arrow3d;
+    ASSERT_TRUE(arrow.IsActive());
+    Bounds drawn;
+    for (const Model* model : arrow.GetAllBelow<Model>()) drawn.Include(model->WorldBounds());
+    const Vec3 tip(drawn.Center().x, drawn.min.y, drawn.Center().z);
+    Object& hunter = Player::instance->Owner();
+    hunter.SetPosition(Vec3(tip.x + aside, 0, 8.5f));
+    driver->Play(0.3f);
+    const auto hat = [&] {
+      Bounds figure;
+      for (const Model* model : hunter.GetAllBelow<Model>()) figure.Include(model->WorldBounds());
+      return Canvas::FromWorld(Vec3(hunter.Position().x, figure.max.y, hunter.Position().z)).y;
+    };
+    const bool touches = driver->PlayUntil(
+        [&] {
+          driver->Stick({0, 1});
+          return hat() >= Canvas::FromWorld(tip).y;
+        },
+        3);
+    driver->Stick({0, 0});
+    ASSERT_TRUE(touches) << aside;
+    EXPECT_TRUE(driver->PlayUntil([] { return !Walker().canMove; }, 1.5f))
+        << aside << ": standing at " << testing::PrintToString(hunter.Position()) << " under the arrow's tip";
+  }
+}
+
+// When the tutorial is over, from every place that it led him to, a player who walks straight toward the portal that
+// he has to take next is led round whatever stands between, without stalling on it.
+TEST_F(TutorialTest, FromEveryPlaceItLedHimToTheWayToThePortalIsPlain) {
+  LaunchHome(Holding(0));
+  const auto at = [](std::string_view path) { return Flat(Driver::At(path).Position()); };
+  const Vec3 plot = at("Clearing/Plots/Plot0");
+  Data::MainData record = Holding(0);
+  record.basezone.assign(1, {.finish = true});
+  record.bases.assign(1, {.isUnlock = true});
+  LaunchHome(record);
+  // Where the flame's base stops him, from the south, just off it, from either side and from between.
+  const Vec3 flame = at("Clearing/EternalFlame");
+  std::vector<std::pair<Vec3, std::string>> places = {
+      {at("//Prologue/Start"), "where he woke"}, {at("//AxeChest"), "the axe's chest"},
+      {at("//LampChest"), "the lamp's chest"},   {at("Clearing/SellEssences"), "the stall"},
+      {at("Clearing/StatZone"), "the shrine"},   {at("Clearing/Bases/Forge/Zones/WeaponZone"), "the forge"},
+      {plot, "where the first plot was"}};
+  for (const float degrees : {-45.0f, -84.0f, -90.0f, -96.0f, -135.0f, 0.0f, 180.0f}) {
+    const Vec3 out(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees)));
+    places.emplace_back(flame + out * 1.9f, fmt::format("the flame, from {} degrees", degrees));
+  }
+  const Gate& portal = *Driver::At("Clearing/Portal0").Get<Gate>();
+  const Region wayIn = portal.WayIn();
+  const Vec3 goal(wayIn.Center().x, 0, wayIn.Center().y);
+  for (const auto& [from, what] : places) {
+    if (!Walker().canMove) LaunchHome(record);
+    Player::instance->Owner().SetPosition(from);
+    driver->Play(0.3f);
+    for (const Ref<Object>& element : UIManager::instance->uiElements) {  // as after he has closed what it opened
+      if (element->name != "SettingBttn") element->SetActive(false);
+    }
+    // Held back, he goes at less than two fifths of his pace; for a moment, as he turns past a corner, he may.
+    double heldSince = Time::Now();
+    const double end = Time::Now() + 2 * glm::distance(from, goal) / Walker().speed + 1;
+    std::optional<Vec3> heldAt;
+    while (Walker().canMove && Time::Now() < end && !heldAt) {
+      const Vec3 was = Flat(Player::instance->Position());
+      const Vec3 ahead = Normalized(goal - was);
+      driver->Stick({ahead.x, ahead.z});
+      driver->Step();
+      const float pace = glm::distance(Flat(Player::instance->Position()), was) / static_cast<float>(Time::Delta());
+      if (pace > Walker().speed * 0.4f) heldSince = Time::Now();
+      if (Time::Now() - heldSince > 0.4) heldAt = was;
+    }
+    driver->Stick(Vec2(0));
+    EXPECT_FALSE(Walker().canMove && heldAt)
+        << "from " << what << ", he is held back at " << testing::PrintToString(*heldAt);
+    EXPECT_FALSE(Walker().canMove) << "from " << what << ", he has not reached it";
   }
 }
 
@@ -257,7 +344,9 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromAnEmptyFolderToHisFirstWeaponUpgrade) {
   }
   EXPECT_EQ(Pointed(), "nothing");
 
-  // The last step starts again at each homecoming, and the forge may take more than one.
+  // The last step starts again at each homecoming, and the forge may take more than one. The names are kept as the
+  // reports know them: the first step starts twice, in the stage and at home, and two ends have a blank after
+  // "Tutorial".
   std::vector<std::string> events = TakeTutorialEvents();
   const auto restarts = [](const auto& a, const auto& b) { return a == b && a == "Tutorial12_Start"; };
   events.erase(std::unique(events.begin(), events.end(), restarts), events.end());
@@ -356,9 +445,16 @@ TEST_F(TutorialTest, TheWalkerGetsHisThingsFromTheChestsEvenIfHeOpensBothAtOnce)
   EXPECT_FALSE(IsShown("Player/Light"));
 
   StatManager::instance->playerStat->stats[PlayerStat::kLight].baseStat =
-      25;                                                                   // the lamp promises the first run's light
-  Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());  // there before it is asked for
+      25;  // the lamp promises the first run's light
+  // There before it is asked for, he is asked to step onto it.
+  Walker().Owner().SetPosition(Tutorials::instance->lampZone->Position());
+  ASSERT_TRUE(driver->PlayUntil([] { return Tutorials::instance->lampZone->IsActive() && Walker().canMove; }, 5));
+  driver->Play(1);
+  EXPECT_FALSE(IsShown("Lessons/Earned/LightTime")) << "the ground about the flame appeared under him";
+  driver->Walk("//Prologue/Start");
+  driver->Stick({0, 1});
   EXPECT_TRUE(driver->PlayUntil([] { return IsShown("Lessons/Earned/LightTime"); }, 6));
+  driver->Stick({0, 0});
   driver->Play(2.5f);
   Photograph("lamp-lit");
   EXPECT_EQ(Tutorials::instance->lightTime_Text->text, "25s");

@@ -3,6 +3,7 @@
 #include "core/SceneIndex.h"
 #include "engine/physics/Character.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Ground.h"
 #include "engine/render/Marker.h"
 #include "engine/render/Model.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@
 #include "home/world/GameplayManager.h"
 #include "home/world/Obstacle.h"
 #include "home/world/TravelZone.h"
+#include "playtest/Campaigns.h"
 #include "playtest/RouteFinder.h"
 #include "playtest/pilot/Pathfinder.h"
 #include "support/GameTest.h"
@@ -180,7 +182,7 @@ TEST_F(WorldTest, EverySquareActsWhereTheCameraShowsHimOnIt) {
 }
 
 // Nowhere does the walker stand in two places at once: not on two squares, and not on a square and in a portal, also
-// one that the square is still to open.
+// one that the square is still to open, nor on a plot and a square that its base raises as it is revealed around him.
 TEST_F(WorldTest, NoTwoPlacesShareGround) {
   // Where his feet may be for the place to know he is there: its trigger, and his girth round it.
   const auto groundOf = [](const Object& place) {
@@ -202,8 +204,15 @@ TEST_F(WorldTest, NoTwoPlacesShareGround) {
     LaunchHome(stored);
     std::vector<std::pair<Region, std::string>> places;
     for (const Zone* square : Squares()) places.emplace_back(groundOf(square->Owner()), square->Owner().Path());
-    for (const Gate* gate : GateManager::instance->gates) {
-      places.emplace_back(groundOf(gate->Owner()), gate->Owner().Path());
+    for (const Gate* gate : GateManager::instance->gates) places.emplace_back(gate->WayIn(), gate->Owner().Path());
+    // Those still to appear, as they will: a base's squares and the crossing's, for instance. The prologue's are
+    // long gone.
+    for (Zone* zone : World::Current().Root().GetAllBelow<Zone>(/*includeInactive=*/true)) {
+      const Object& square = zone->Owner();
+      const bool stoppedOn = dynamic_cast<VisitZone*>(zone) || dynamic_cast<TravelZone*>(zone);
+      const bool toAppear =
+          !square.IsActive() && square.Get<Marker>() && square.Path().find("Prologue") == std::string::npos;
+      if (stoppedOn && toAppear) places.emplace_back(groundOf(square), square.Path() + ", as it appears");
     }
     for (std::size_t a = 0; a < places.size(); ++a) {
       for (std::size_t b = a + 1; b < places.size(); ++b) {
@@ -214,35 +223,142 @@ TEST_F(WorldTest, NoTwoPlacesShareGround) {
   }
 }
 
-// Walking straight north into a portal anywhere across its arch as it is drawn takes him in, and so does stopping on
-// the pad at its foot.
-TEST_F(WorldTest, APortalTakesHimAcrossItsArchAndOnItsPad) {
+// Every portal of both worlds takes him where he is seen on its way in: standing anywhere on the paving before its
+// arch within the arch's drawn width, or walking on into the arch across that width. It never takes him where he
+// only passes it: across its paving, beside it, from behind it, or into the end of its arch, which stops him. And on
+// the walks on which players were taken, he walks by.
+TEST_F(WorldTest, APortalTakesHimOnItsWayInAndNowhereElse) {
+  struct Case {
+    Vec3 from;
+    Vec3 stick;                // held; zero to stand
+    std::optional<Vec3> to;    // or walked straight to, steering
+    std::optional<int> takes;  // the portal, or none of them
+    std::string what;
+    std::optional<float> stopsAt;  // the arch's foot, that he stops short of, beside its way in
+    std::string picture = {};      // taken as it takes him
+  };
+  LaunchHome();
+  const auto at = [](std::string_view path) { return Flat(Driver::At(path).Position()); };
+  const Vec3 cavesCircle = at("Clearing/GateZone2");
+  const Vec3 ruinsCircle = at("Clearing/GateZone3");
+  int walked = 0;
   for (const int world : {0, 1}) {
-    Data::MainData record = WithWins(7);
+    Data::MainData record = WithWins(world == 0 ? 5 : 7);
     record.playerActivity.currentWorld = world;
     LaunchHome(record);
-    std::vector<std::tuple<Vec3, Vec3, std::string>> ways;  // from, stick, what
+    const Ground& land = *Driver::At(world == 0 ? "Clearing/Land" : "Frostreach/Land").Get<Ground>();
+    // Where the paving is drawn, with room for its ragged edge.
+    const auto paved = [&land](const Vec3& point, float within) {
+      const Vec3 local = point - land.Owner().Position();
+      const auto under = [&](const GroundRegion& region) {
+        return region.surface == GroundSurface::Paved && region.Distance({local.x, local.z}) < -within;
+      };
+      return std::ranges::any_of(land.paths, under) || std::ranges::any_of(land.patches, under);
+    };
+    std::vector<Case> cases;
     for (const Gate* gate : GateManager::instance->gates) {
       if (!gate->IsRunning()) continue;
+      const std::string name = gate->Owner().Path();
       const Bounds arch = gate->Owner().Find("Arch")->Get<Model>()->WorldBounds();
       const float half = (arch.max.x - arch.min.x) / 2;
+      EXPECT_NEAR(half, 1.6f, 0.1f) << name;
       const Vec3 middle = Flat(gate->Position());
-      for (const float across : {-0.95f, -0.5f, 0.0f, 0.5f, 0.95f}) {
-        ways.emplace_back(middle + Vec3(across * half, 0, -4), kForward,
-                          fmt::format("{} at {:.2f} from its middle", gate->Owner().Path(), across * half));
+      const float foot = middle.z - 0.85f;  // where the arch stops him
+      float front = foot;                   // the paving's front edge before the middle of the arch
+      while (paved({middle.x, 0, front - 0.1f}, 0)) front -= 0.1f;
+      EXPECT_GT(foot - front, 1.2f) << name << ": no paving before it";
+      for (const float across : {-half + 0.1f, 0.0f, half - 0.1f}) {
+        for (const float z : {front + 0.15f, (front + foot) / 2, foot}) {
+          const Vec3 at(middle.x + across, 0, z);
+          if (!paved(at, 0.2f)) continue;
+          cases.push_back({at,
+                           Vec3(0),
+                           {},
+                           gate->id,
+                           fmt::format("{}: standing on its paving at {:.2f}, {:.2f}", name, across, z - middle.z)});
+        }
+        cases.push_back({Vec3(middle.x + across, 0, front - 1.5f),
+                         kForward,
+                         {},
+                         gate->id,
+                         fmt::format("{}: walking in {:.2f} from its middle", name, across),
+                         std::nullopt,
+                         across == 0 ? fmt::format("portal-{}-takes-him", gate->id + 1) : ""});
       }
-      ways.emplace_back(middle - kForward * 1.7f, Vec3(0), gate->Owner().Path() + " on the pad, 1.7 before its middle");
+      for (const float side : {-1.0f, 1.0f}) {
+        const std::string where = side < 0 ? "west" : "east";
+        for (const float beside : {half + 0.1f, half + 0.8f}) {
+          const float x = middle.x + side * beside;
+          cases.push_back({Vec3(x, 0, front - 1.5f),
+                           kForward,
+                           {},
+                           std::nullopt,
+                           fmt::format("{}: walking into it {:.1f} to the {}", name, beside, where),
+                           beside < half + 0.5f ? std::optional(foot) : std::nullopt});
+          cases.push_back({Vec3(x, 0, middle.z + 2.2f),
+                           -kForward,
+                           {},
+                           std::nullopt,
+                           fmt::format("{}: walking south from behind it {:.1f} to the {}", name, beside, where)});
+        }
+        const Vec3 across = kRight * side;
+        cases.push_back({Vec3(middle.x, 0, (front + foot) / 2) - across * 3.0f,
+                         across,
+                         {},
+                         std::nullopt,
+                         fmt::format("{}: walking {} across its paving", name, where)});
+      }
     }
-    for (const auto& [from, way, what] : ways) {
-      if (Scenes::ActiveIndex() != kHomeScene || !Walker().canMove) {
-        LaunchHome(record);
-      }
+    if (world == 0) {  // the walks on which the first players were taken
+      const Vec3 start = GameplayManager::instance->spawnPos[0];
+      const auto before = [&](std::string_view portal) { return at(portal) - kForward * 4.0f; };
+      cases.push_back({cavesCircle, Vec3(0), start, std::nullopt, "from where the Caves circle was to the start"});
+      cases.push_back({ruinsCircle, Vec3(0), start, std::nullopt, "from where the Ruins circle was to the start"});
+      cases.push_back({before("Clearing/Portal3"), Vec3(0), at("Clearing/SellEssences"), std::nullopt,
+                       "from before the Caves portal to the essence stall"});
+      cases.push_back({before("Clearing/Portal4"), Vec3(0), at("Clearing/StatZone"), std::nullopt,
+                       "from before the Ruins portal to the Upgrade stall"});
+    }
+    for (const auto& [from, stick, to, takes, what, stopsAt, picture] : cases) {
+      if (Scenes::ActiveIndex() != kHomeScene || !Walker().canMove) LaunchHome(record);
+      CurrencyManager::instance->gate = -1;
       Player::instance->Owner().SetPosition(from);
-      driver->Stick({way.x, way.z});
-      EXPECT_TRUE(driver->PlayUntil([] { return !Walker().canMove; }, 2)) << what;
+      driver->Step();
+      const auto taken = [] { return !Walker().canMove; };
+      if (!taken() && glm::distance(Flat(Player::instance->Position()), from) > 0.05f) {
+        EXPECT_FALSE(takes) << what << ": scenery stands on the way in";
+        continue;  // scenery stands where he would start
+      }
+      ++walked;
+      if (to) {
+        for (double end = Time::Now() + 12; Time::Now() < end && !taken();) {
+          const Vec3 ahead = Flat(*to) - Flat(Player::instance->Position());
+          if (glm::length(ahead) < 0.5f) break;
+          driver->Stick({ahead.x, ahead.z});
+          driver->Step();
+        }
+      } else {
+        driver->Stick({stick.x, stick.z});
+        driver->PlayUntil(taken, 3);
+        if (!picture.empty()) Photograph(picture);
+      }
       driver->Stick(Vec2(0));
+      driver->Play(0.5f);
+      const Vec3 feet = Player::instance->Position();
+      if (!takes) {
+        EXPECT_FALSE(taken()) << what << ": taken by portal " << CurrencyManager::instance->gate << " at "
+                              << testing::PrintToString(feet);
+      } else {
+        EXPECT_TRUE(taken() && CurrencyManager::instance->gate == *takes)
+            << what << ": not taken, at " << testing::PrintToString(feet);
+      }
+      if (stopsAt) {
+        EXPECT_TRUE(feet.z < *stopsAt + 0.1f && std::abs(feet.x - from.x) < 0.1f)
+            << what << ": the arch's end does not stop him; he is at " << testing::PrintToString(feet);
+      }
     }
   }
+  EXPECT_GT(walked, 90);
 }
 
 // Just beside a portal's mouth he stands nearer to it than the ways are drawn. From there, and past there, a way leads
@@ -303,8 +419,8 @@ TEST_F(WorldTest, AWalkFromBesideAPortalsMouthGoesRoundIt) {
 // never walks into a portal on the way.
 TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
   constexpr float kFlameRoom = 2.2f;   // from the flame's middle to where he stands beside it
-  constexpr float kPortalRoom = 2.6f;  // before a portal's middle, just short of where he would be taken in
-  constexpr float kNeighbours = 9;     // the farthest two places that he walks between, unless one is the flame
+  constexpr float kPortalRoom = 0.6f;  // before a portal's way in, just short of where he would be taken in
+  constexpr float kNeighbours = 9.5f;  // the farthest two places that he walks between, unless one is the flame
   // Behind their own lot or arch, so that the way to them goes round.
   const std::set<std::string> roundabout = {"Clearing/Plots/Plot2", "Clearing/Plots/Plot3",
                                             "Clearing/Crossing/Opened/Way/Travel", "Frostreach/Crossing/Way/Travel"};
@@ -322,7 +438,10 @@ TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
     std::vector<std::pair<Vec3, std::string>> places;
     for (Zone* square : Squares()) places.emplace_back(Flat(square->Position()), square->Owner().Path());
     for (Gate* gate : GateManager::instance->gates) {
-      if (gate->IsRunning()) places.emplace_back(Flat(gate->Position()) - kForward * kPortalRoom, gate->Owner().Path());
+      if (gate->IsRunning()) {
+        const Vec3 before(gate->Position().x, 0, gate->WayIn().min.y - kPortalRoom);
+        places.emplace_back(before, gate->Owner().Path());
+      }
     }
     // A straight line that meets another portal's arch, with his girth about it, is no way past that portal.
     const auto meetsAnotherArch = [](const Vec3& from, const Vec3& to, const std::string& name) {
@@ -414,6 +533,38 @@ TEST_F(WorldTest, APlotIsPaidOverTwoVisitsAndItsBaseIsBuilt) {
   }
 }
 
+// A square acts when he steps onto it, never when it appears under him: not the forge's, raised by the reveal of the
+// plot that he paid standing at its north edge, and not a stall's that is shown where he stands. Each waits until he
+// has stepped off it and onto it again.
+TEST_F(WorldTest, ASquareThatAppearsUnderHimWaitsUntilHeStepsOntoItAgain) {
+  LaunchHome(WithSilver(150));
+  const Marker& plot = *Plot(0).Owner().Get<Marker>();
+  const Vec3 northEdge = Flat(plot.Position()) + kForward * (plot.size.y / 2 - 0.35f);
+  Player::instance->Owner().SetPosition(northEdge);
+  ASSERT_TRUE(
+      driver->PlayUntil([] { return Player::instance->canMove && Data::RowOf(Record().bases, 0).isUnlock; }, 30));
+  driver->Play(1);
+  EXPECT_EQ(Toast(), "New Base Unlocked");
+  Photograph("plot-paid-at-its-north-edge");
+  EXPECT_FALSE(IsShown("Canvas/UpgradeWeapons")) << "the forge's square opened its panel by itself";
+
+  Object& stall = Driver::At("Clearing/StatZone");
+  const Zone& square = *stall.Get<Zone>();
+  stall.SetActive(false);
+  Player::instance->Owner().SetPosition(Flat(stall.Position()));
+  driver->Play(0.5f);
+  stall.SetActive(true);
+  driver->Play(1);
+  EXPECT_FALSE(HasActed(square)) << "the stall's square acts as it appears under him";
+  driver->Stick({0, -1});
+  driver->Play(0.8f);
+  driver->Stick({0, 1});
+  EXPECT_TRUE(driver->PlayUntil([&] { return Within(*stall.Get<Marker>(), Player::instance->Position()) > 0.3f; }, 2));
+  driver->Stick({0, 0});
+  driver->Play(0.5f);
+  EXPECT_TRUE(HasActed(square)) << "stepped onto again";
+}
+
 TEST_F(WorldTest, APlotIsCreditedOnlyWithWhatTheWalletGave) {
   LaunchHome(WithSilver(50));
   driver->Walk("//Plot1");  // 800, at 260 a second
@@ -488,7 +639,7 @@ TEST_F(WorldTest, TheFirstPortalWaitsForTheProloguePlaysItsStageAndEndsItsTutori
   record.playerActivity.finishPrologue = 0;
   LaunchHome(record);
   EXPECT_FALSE(IsShown("//Portal0"));
-  EXPECT_EQ(Stored().gates.size(), 7) << "a stage needs its row to mark a win";
+  EXPECT_EQ(Stored().gates.size(), playtest::CampaignStages()) << "a stage needs its row to mark a win";
 
   record = Graduate();
   record.tasks[8].isDone = false;

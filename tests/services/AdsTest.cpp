@@ -110,6 +110,8 @@ TEST_F(AdsTest, LoadsAreRetriedWithAGrowingDelay) {
   for (const int seconds : {2, 4, 8, 16, 32, 64, 64}) EXPECT_NEAR(delayAfterFailure(), seconds, 0.05);
   script.Listener().OnAdLoaded(AdKind::Rewarded);
   EXPECT_NEAR(delayAfterFailure(), 2, 0.05);
+  // The log keeps its old words for both.
+  EXPECT_THAT(TakeLog(LogLevel::Info), AllOf(Contains("Reward loaded fail"), Contains("Reward loaded success")));
 }
 
 TEST_F(AdsTest, RevenueIsPostedWhenThereIsAny) {

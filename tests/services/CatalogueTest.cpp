@@ -2,6 +2,7 @@
 
 #include "engine/net/Address.h"
 #include "engine/net/Bundle.h"
+#include "engine/net/Crypto.h"
 #include "engine/net/Zip.h"
 #include "services/ServicesTest.h"
 #include "services/catalogue/AssetBundleLoading.h"
@@ -44,7 +45,9 @@ class CatalogueTest : public ServicesTest {
   }
   std::vector<std::string> Sync() { return Sync(server.Url()); }
 
-  std::string StageTag() const { return Bundle::Open(folder.Path() / "map").LoadTemplate("Map 2")->Build()->tag; }
+  std::string StageTag() const { return Bundle::Open(Bundles() / "map").LoadTemplate("Map 2")->Build()->tag; }
+
+  std::filesystem::path Bundles() const { return folder.Path() / "bundles"; }
 };
 
 TEST_F(CatalogueTest, TheCipherTextAgreesWithOpenssl) {
@@ -64,8 +67,8 @@ TEST_F(CatalogueTest, TheCipherTextAgreesWithOpenssl) {
 TEST_F(CatalogueTest, WithNoSettingsTheBuildsOwnBundleArrivesWhileTheLoaderShows) {
   Launch();
   driver->Step(5);
-  EXPECT_TRUE(DataFile("map") == ReadFile(ProgramFolder() / "content/tolv/a/map"));
-  EXPECT_NO_THROW(Bundle::Open(folder.Path() / "map"));
+  EXPECT_TRUE(DataFile("bundles/map") == ReadFile(ProgramFolder() / "content/tolv/a/map"));
+  EXPECT_NO_THROW(Bundle::Open(Bundles() / "map"));
 }
 
 TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
@@ -97,15 +100,16 @@ TEST_F(CatalogueTest, PackedStagesReachAnInstallationAndSoDoTheirChanges) {
 
 TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
   std::ofstream(scratch.Path() / "target") << "precious";
-  for (const char* name : {"map.tmp", "assetbundle_data.tmp", "extra.tmp"}) {
-    std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / name);
-  }
-  mkfifo((folder.Path() / "extra").c_str(), 0644);
+  std::filesystem::create_directory(Bundles());
+  std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / "assetbundle_data.tmp");
+  for (const char* name : {"map.tmp", "extra.tmp"})
+    std::filesystem::create_symlink(scratch.Path() / "target", Bundles() / name);
+  mkfifo((Bundles() / "extra").c_str(), 0644);
   server.Serve(kMap, {BundleTagged("One")});
   server.Serve("/far/extra", {"more"});
   const std::string served = Publish({{1, "map", "map"}, {1, "extra", server.Url("/far/extra")}});
   EXPECT_THAT(Sync(), IsEmpty());
-  EXPECT_EQ(DataFile("extra"), "more");
+  EXPECT_EQ(DataFile("bundles/extra"), "more");
   // The scene's own entries, so that the next start fetches what differs from them, and what else came.
   const AssetDataJson& scene = AssetBundleLoading::Instance->assetDataAndroid;
   EXPECT_EQ(DataFile("assetbundle_data"),
@@ -114,13 +118,13 @@ TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(DataFile("assetbundle_data"), served);
 
-  std::filesystem::remove(folder.Path() / "extra");
+  std::filesystem::remove(Bundles() / "extra");
   EXPECT_THAT(Sync(), IsEmpty());
-  EXPECT_EQ(DataFile("extra"), "more");
-  std::filesystem::remove(folder.Path() / "extra");
-  std::filesystem::create_symlink(scratch.Path() / "target", folder.Path() / "extra");
+  EXPECT_EQ(DataFile("bundles/extra"), "more");
+  std::filesystem::remove(Bundles() / "extra");
+  std::filesystem::create_symlink(scratch.Path() / "target", Bundles() / "extra");
   EXPECT_THAT(Sync(), IsEmpty());
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.Path() / "extra")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Bundles() / "extra")));
   EXPECT_THAT(server.RequestsFor(kMap), SizeIs(2));
   EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
 
@@ -135,7 +139,7 @@ TEST_F(CatalogueTest, DownloadsOnlyWhatIsMissingOrChanged) {
 TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
   const std::string old = Publish({{1, "map", "map"}});
   WriteDataFile("assetbundle_data", old);
-  WriteDataFile("map", BundleTagged("Old"));
+  WriteDataFile("bundles/map", BundleTagged("Old"));
   const auto expectFailure = [&](const Matcher<std::vector<std::string>>& lines) {
     EXPECT_THAT(Sync(), lines);
     EXPECT_EQ(StageTag(), "Old");
@@ -165,21 +169,21 @@ TEST_F(CatalogueTest, AFailedUpdateLeavesTheOldFilesAndIsTriedAgain) {
 
   server.Serve(kMap, {BundleTagged("New")});
   {
-    const Immovable stages(folder.Path() / "map");
+    const Immovable stages(Bundles() / "map");
     expectFailure(ElementsAre(StartsWith("Failed To Save Data to: "),
-                              "Error: cannot write " + (folder.Path() / "map").string() + ": Operation not permitted"));
+                              "Error: cannot write " + (Bundles() / "map").string() + ": Operation not permitted"));
     EXPECT_THAT(AssetBundleLoading::Instance->ListURLLoadingDone, ElementsAre(Pair("map", false)));
   }
 
   // What an earlier write left at a temporary name is no longer in the way.
-  std::filesystem::create_directories(folder.Path() / "map.tmp" / "inside");
+  std::filesystem::create_directories(Bundles() / "map.tmp" / "inside");
   EXPECT_THAT(Sync(), IsEmpty());
   EXPECT_EQ(StageTag(), "New");
   EXPECT_EQ(DataFile("assetbundle_data"), changed);
 }
 
 TEST_F(CatalogueTest, ABundleThatOpensGivesWayOnlyToOneWhoseEveryStageBuilds) {
-  WriteDataFile("map", BundleTagged("Old"));
+  WriteDataFile("bundles/map", BundleTagged("Old"));
   WriteDataFile("assetbundle_data", Publish({{1, "map", "map"}}));
   zip::Files broken = StagesTagged("New");
   broken.at("Stages/Map 5.yaml") += "\nUnheardOf: {}\n";
@@ -192,7 +196,7 @@ TEST_F(CatalogueTest, ABundleThatOpensGivesWayOnlyToOneWhoseEveryStageBuilds) {
 }
 
 TEST_F(CatalogueTest, WhatIsRefusedOrCannotBeFetchedKeepsTheRestFromBeingFetchedAgain) {
-  WriteDataFile("map", BundleTagged("Old"));
+  WriteDataFile("bundles/map", BundleTagged("Old"));
   WriteDataFile("assetbundle_data", AssetDataJson{{{1, "map", "old"}}}.Encipher(kKey));
   server.Serve(kMap, {BundleTagged("New")});
   Publish({{1, "../escape", "map"}, {1, "gone", "nowhere"}, {1, "map", "map"}});
@@ -210,7 +214,7 @@ TEST_F(CatalogueTest, WhatTheHostNoLongerListsIsRemovedAndDownloadsTakeNoMoreTha
   server.Serve("/tolv/a/large", {large});
   const auto kept = [&] {
     std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+    for (const auto& file : std::filesystem::directory_iterator(Bundles())) {
       if (file.path().filename().string().starts_with("large")) names.push_back(file.path().filename());
     }
     return names;
@@ -276,6 +280,59 @@ TEST_F(CatalogueTest, ABundleIsReadWithinLimits) {
     const auto load = [&zip = bytes] { Bundle::FromBytes(zip, "map").LoadTemplate("Map 2"); };
     EXPECT_THAT(load, ThrowsMessage<ContentError>(HasSubstr(fault)));
   }
+}
+
+// Each refusal says what was wrong with the catalogue, not only that it could not be used.
+TEST_F(CatalogueTest, ARefusedCatalogueNamesItsCause) {
+  const StringEncryption cipher(kKey);
+  const std::string deep = fmt::format(R"({{"assetURLs": {}{}}})", std::string(40, '['), std::string(40, ']'));
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "it is empty"},
+      {"<html>", "it is not Base64 text"},
+      {crypto::ToBase64(std::string(32, '\x5a')), "it does not decipher with the game's key"},
+      {StringEncryption("fedcba9876543210").Encrypt(R"({"assetURLs": []})"),
+       "it does not decipher with the game's key"},
+      {cipher.Encrypt("assetURLs"), "it deciphers to a text that is not JSON"},
+      {cipher.Encrypt(R"([{"assetURLs": []}])"), "it deciphers to a JSON array, not an object"},
+      {cipher.Encrypt(deep), "it deciphers to JSON nested more than 32 deep"},
+      {cipher.Encrypt("{\"assetURLs\": [{\"assetName\": \"\xff\"}]}"), "it deciphers to a text that is not UTF-8"},
+  };
+  server.Serve(kMap, {BundleTagged("Good")});  // for the scene's own catalogue
+  for (const auto& [body, cause] : cases) {
+    server.Serve(kCatalogue, {body});
+    EXPECT_THAT(Sync(), ElementsAre(EndsWith("catalogue is refused: " + cause))) << cause;
+  }
+}
+
+// A start that was cut short in its downloads, from a host that renames its files, leaves a whole download that no
+// stored catalogue lists, and half of another. Those, and whatever else is in the folder of downloads that the
+// catalogue does not list, go at the next start; nothing outside it does.
+TEST_F(CatalogueTest, TheFolderOfDownloadsHoldsOnlyWhatTheCatalogueLists) {
+  std::ofstream(scratch.Path() / "target") << "precious";
+  WriteDataFile("assetbundle_data", Publish({{1, "map", "map"}}));
+  WriteDataFile("bundles/map", BundleTagged("Kept"));
+  const std::string large(7 << 20, 'x');
+  for (const char* name : {"s6f0", "s6f1.Ab12Cd.tmp", "renamed.Xy34Zw.tmp", "stray/inside"}) {
+    WriteDataFile(fmt::format("bundles/{}", name), large);
+  }
+  std::filesystem::create_symlink(scratch.Path() / "target", Bundles() / "link");
+  WriteDataFile("notes.txt", "the player's own");
+  EXPECT_THAT(Sync(), IsEmpty());
+  std::vector<std::string> left;
+  for (const auto& file : std::filesystem::directory_iterator(Bundles())) left.push_back(file.path().filename());
+  EXPECT_THAT(left, ElementsAre("map"));
+  EXPECT_EQ(StageTag(), "Kept");
+  EXPECT_EQ(ReadFile(scratch.Path() / "target"), "precious");
+  EXPECT_EQ(DataFile("notes.txt"), "the player's own");
+  EXPECT_THAT(server.RequestsFor(kMap), IsEmpty());
+
+  // Downloads of older games lie in the data folder itself, and move.
+  std::filesystem::remove_all(Bundles());
+  WriteDataFile("map", BundleTagged("Older"));
+  EXPECT_THAT(Sync(), IsEmpty());
+  EXPECT_EQ(StageTag(), "Older");
+  EXPECT_EQ(DataFile("map"), "(missing)");
+  EXPECT_THAT(server.RequestsFor(kMap), IsEmpty());
 }
 
 }  // namespace

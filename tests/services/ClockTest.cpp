@@ -145,4 +145,86 @@ TEST_F(ClockTest, TheDayIsReckonedByTheServiceFromItsFirstAnswer) {
   EXPECT_FALSE(AdsCD::instance->canshowfeedback);
 }
 
+// Starts one after another, each with the allowances spent before it, while the device's clock moves and the service
+// answers. A day is the service's: each of its days brings one refill, and only one, whatever the device did; and the
+// time away is the service's too.
+TEST_F(ClockTest, EachDayOfTheServiceRefillsOnceWhateverTheDeviceDoes) {
+  struct Visit {
+    std::string device;
+    std::string service;  // empty when the service cannot be reached
+    bool refills;
+    double idleTime = -1;  // not looked at
+  };
+  const struct {
+    std::string name;
+    std::vector<Visit> starts;
+  } cases[] = {
+      {"the device set 3 h back",
+       {{"2030-01-05 22:00:00", "2030-01-05T22:00:00", true},
+        {"2030-01-05 22:30:00", "2030-01-06T01:30:00", true, 3.5 * 3600},
+        {"2030-01-06 18:00:00", "2030-01-06T21:00:00", false}}},
+      {"the device set 10 min back at 23:50",
+       {{"2030-01-05 23:50:00", "2030-01-05T23:50:00", true},
+        {"2030-01-05 23:55:00", "2030-01-06T00:05:00", true},
+        {"2030-01-06 12:00:00", "2030-01-06T12:10:00", false}}},
+      {"the device set 15 min ahead before midnight",
+       {{"2030-01-05 23:50:00", "2030-01-05T23:50:00", true},
+        {"2030-01-06 00:10:00", "2030-01-05T23:55:00", false, 300},
+        {"2030-01-06 00:20:00", "2030-01-06T00:05:00", true},
+        {"2030-01-06 10:00:00", "2030-01-06T09:45:00", false}}},
+      {"a zone 3.5 h to the west at 00:30",
+       {{"2030-01-06 00:30:00", "2030-01-06T00:30:00", true},
+        {"2030-01-05 21:10:00", "2030-01-05T21:10:00", false},
+        {"2030-01-06 00:10:00", "2030-01-06T00:10:00", false},
+        {"2030-01-07 00:10:00", "2030-01-07T00:10:00", true}}},
+      {"one answer 12 h behind",
+       {{"2030-01-06 10:00:00", "2030-01-06T10:00:00", true},
+        {"2030-01-06 10:30:00", "2030-01-05T22:30:00", false},
+        {"2030-01-06 11:00:00", "2030-01-06T11:00:00", false},
+        {"2030-01-07 09:00:00", "2030-01-07T09:00:00", true}}},
+      {"the device's clock put right, offline",
+       {{"2030-01-08 10:00:00", "2030-01-06T10:00:00", true},
+        {"2030-01-06 12:00:00", "", false},
+        {"2030-01-07 12:00:00", "", false},
+        {"2030-01-07 12:30:00", "2030-01-07T12:30:00", true}}},
+      {"the device 3 days ahead, 1 h away",
+       {{"2030-01-06 10:00:00", "2030-01-06T10:00:00", true},
+        {"2030-01-09 11:00:00", "2030-01-06T11:00:00", false, 3600}}},
+      {"the device 3 days behind, 3 days away",
+       {{"2030-01-06 10:00:00", "2030-01-06T10:00:00", true},
+        {"2030-01-06 11:00:00", "2030-01-09T10:00:00", true, 3 * 86400}}},
+  };
+  for (const auto& [name, starts] : cases) {
+    SCOPED_TRACE(name);
+    driver.reset();
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    for (const Visit& start : starts) {
+      SCOPED_TRACE(start.device);
+      options.clock = start.device;
+      if (start.service.empty()) {
+        server.Serve("/api/ip", {.status = 500});
+      } else {
+        server.Serve("/api/ip", {fmt::format(R"({{"datetime": "{}+01:00"}})", start.service)});
+      }
+      Start("time_host: " + server.Url());
+      if (start.service.empty()) {
+        AwaitWarnings();
+      } else {
+        Await([] { return WorldTimeAPI::Instance->IsTimeLoaded(); });
+      }
+      driver->Step();
+      EXPECT_EQ(Activity().spinCount, start.refills ? 3 : 0);
+      EXPECT_EQ(Activity().explore, start.refills ? 2 : 0);
+      EXPECT_EQ(AdsCD::instance->canshowfeedback, start.refills);
+      if (start.idleTime >= 0) {
+        EXPECT_NEAR(AdsCD::instance->idleTime, start.idleTime, 1);
+      }
+      Activity().spinCount = Activity().explore = 0;
+      Record().Save();
+      driver->Step();
+    }
+  }
+}
+
 }  // namespace

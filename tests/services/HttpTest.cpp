@@ -32,7 +32,8 @@ TEST_F(HttpTest, ABadServerGivesAnErrorAndNoPartOfABody) {
       {{.status = 500}, "status 500"},
       {{.manner = Manner::BreakOff}, "partial"},
       {{.manner = Manner::Endless}, "is over"},
-      {{.status = 302, .location = "/bad"}, "status 302"},
+      {{.status = 302, .location = "/bad"}, "redirected it more than 5 times"},
+      {{.status = 302}, "status 302"},
       {{.status = 302, .location = "http://example.invalid/"}, "redirect is refused"},
       {{.status = 302, .location = address::OfFile(options.game.settingsFile)}, "redirect is refused"},
   };

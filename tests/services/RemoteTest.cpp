@@ -20,6 +20,7 @@ TEST_F(RemoteTest, OfflineEventsWaitOneFrameKeepTheirOrderAndEndInAFile) {
   AdsCD::instance->Cheating = true;
   Analytics::Send("Cheated");
   EXPECT_THAT(TakeEventNames(), ElementsAre("First", "Second one"));
+  // The log's lines keep their spacing and spelling, odd as they are, since those who read the logs search for them.
   EXPECT_THAT(TakeLog(LogLevel::Info), Contains(" LogEvent First- Key = value -  Value =1 <=="));
 
   driver.reset();
@@ -72,7 +73,17 @@ TEST_F(RemoteTest, WithoutAConfigurationEverythingIsDroppedAfterSixMinutes) {
   Start("remote_config_url: " + server.Url("/config"));
   const float sceneCooldown = AdsCD::instance->InterCD;
   Analytics::Send("Early");
-  EXPECT_THAT(AwaitWarnings(), ElementsAre(HasSubstr("not a JSON object")));
+  std::vector<std::string> warnings;
+  std::vector<std::string> notes;
+  Await([&] {
+    for (LogCatcher::Line& line : journal.TakeLines())
+      (line.level >= LogLevel::Warning ? warnings : notes).push_back(std::move(line.text));
+    return !warnings.empty();
+  });
+  journal.TakeErrors();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("not a JSON object")));
+  EXPECT_THAT(notes, IsSupersetOf({"Fetch encountered an error", "Fetch failed for unknown reason "}))
+      << "the old words, with the blank at the end";
 
   Time::SetScale(0);
   driver->Play(359);

@@ -40,7 +40,7 @@ class ServicesTest : public GameTest {
   // The log's lines from that level up, since the log was last looked at.
   std::vector<std::string> TakeLog(LogLevel least = LogLevel::Warning) {
     std::vector<std::string> texts;
-    for (Journal::Line& line : journal.TakeLines()) {
+    for (LogCatcher::Line& line : journal.TakeLines()) {
       if (line.level >= least) texts.push_back(std::move(line.text));
     }
     journal.TakeErrors();

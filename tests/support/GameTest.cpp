@@ -36,6 +36,7 @@ void GameTest::Store(const Data::MainData& record) {
 
 void GameTest::WriteDataFile(const std::string& name, std::string_view text) {
   driver.reset();
+  std::filesystem::create_directories((folder.Path() / name).parent_path());
   std::ofstream(folder.Path() / name) << text;
 }
 
@@ -74,13 +75,13 @@ void GameTest::AwaitScene(int index, float mostSeconds) {
   driver->Step();
 }
 
-Object& GameTest::Make(std::string_view yaml) {
-  return Template(ObjectPlan::Compile("Test", Value::Parse(yaml, "Test.yaml"), nullptr)).Copy();
+Object& GameTest::Make(std::string_view yaml, Object* parent) {
+  return Template(ObjectPlan::Compile("Test", Value::Parse(yaml, "Test.yaml"), nullptr)).Copy(parent);
 }
 
 std::vector<std::string> GameTest::TakeEventNames() {
   std::vector<std::string> names;
-  for (Journal::Event& event : journal.TakeEvents()) names.push_back(std::move(event.name));
+  for (LogCatcher::Event& event : journal.TakeEvents()) names.push_back(std::move(event.name));
   return names;
 }
 

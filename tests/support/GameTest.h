@@ -10,7 +10,12 @@
 #include "support/Matchers.h"
 #include "support/TemporaryFolder.h"
 
-using namespace playtest;
+// The driver's names that the tests share, each spelled out: a using-directive would also bring in every name that the
+// driver declares later, and one that the game gives to a class of its own would then be ambiguous in every test.
+using playtest::Driver;
+using playtest::DriverOptions;
+using playtest::DriverStats;
+using playtest::LogCatcher;
 
 // The real game, with a data folder of its own. An error or exception in the log fails the test unless the test takes
 // it with `journal.TakeErrors()`.
@@ -41,8 +46,8 @@ class GameTest : public testing::Test {
   // Runs until that scene has had its first frame.
   void AwaitScene(int index, float mostSeconds = 15);
 
-  // A live copy of the template written in `yaml`.
-  static Object& Make(std::string_view yaml);
+  // A live copy of the template written in `yaml`, under that parent if one is given.
+  static Object& Make(std::string_view yaml, Object* parent = nullptr);
 
   // The names of the analytics events since last asked.
   std::vector<std::string> TakeEventNames();
@@ -52,6 +57,6 @@ class GameTest : public testing::Test {
 
   TemporaryFolder folder;
   DriverOptions options;
-  Journal journal;
+  LogCatcher journal;
   std::optional<Driver> driver;
 };

@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss.h"
 #include "home/wallet/CurrencyManager.h"
+#include "playtest/Campaigns.h"
 #include "support/GameTest.h"
 
 // Scenes set in the real first stage.
@@ -15,7 +16,7 @@ class StageTest : public GameTest {
   // Someone who has been home long enough for the gates to have their rows.
   static Data::MainData Veteran() {
     Data::MainData record = Graduate();
-    record.gates.resize(7);
+    record.gates.resize(playtest::CampaignStages());
     return record;
   }
 

@@ -132,7 +132,7 @@ void Monkey::Stutter() {
 
 void Monkey::Watch() {
   game_.CheckLog(forbidden_);
-  for (const Journal::Event& event : game_.journal.TakeEvents()) {
+  for (const LogCatcher::Event& event : game_.journal.TakeEvents()) {
     const auto isTelling = [&](const char* start) { return event.name.starts_with(start); };
     if (std::ranges::any_of(std::array{"StartStage", "Win_", "Failed_", "Unlock_Base", "Sell_", "Ads_Reward"},
                             isTelling))

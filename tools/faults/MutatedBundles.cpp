@@ -98,7 +98,7 @@ class BundleCases {
     const bool accepted = IsAccepted(bytes, stage);
     trial.Reached(accepted ? "accepted" : "refused");
     if (trial.number == 0 || trial.OneIn(accepted ? kAcceptedPerEntered : kRefusedPerEntered)) {
-      game_.WriteData("map", bytes);
+      game_.WriteData("bundles/map", bytes);
       Visit(trial, stage);
     }
     game_.CheckLog(LogLevel::Exception);

@@ -34,7 +34,8 @@ constexpr float kLongestStageLoadSeconds = 30;
 // Where the game writes. What is planted there must be neither written through nor waited on.
 constexpr std::array kWrittenFiles{"preferences.json.tmp", "preferences.good.json.tmp", "analytics.jsonl",
                                    "analytics.jsonl.old",  "attribution.jsonl",         "feedback.txt"};
-constexpr std::array kCatalogueFiles{"map", "map.tmp", "assetbundle_data", "assetbundle_data.tmp"};
+constexpr std::array kCatalogueFiles{"bundles", "bundles/map", "bundles/map.tmp", "assetbundle_data",
+                                     "assetbundle_data.tmp"};
 constexpr std::array kSaveFiles{"preferences.json", "preferences.good.json"};
 constexpr double kPlaySeconds = 12;
 
@@ -54,7 +55,7 @@ void PlayOn(Sandbox& game, Trial& trial) {
 int ErrorLines(Sandbox& game) {
   game.journal.TakeErrors();
   int count = 0;
-  for (const Journal::Line& line : game.journal.TakeLines()) {
+  for (const LogCatcher::Line& line : game.journal.TakeLines()) {
     Require(line.level < LogLevel::Exception, line.text);
     count += line.level == LogLevel::Error ? 1 : 0;
   }
@@ -65,7 +66,7 @@ int ErrorLines(Sandbox& game) {
 std::set<std::string> NamedInLog(Sandbox& game, std::string_view beginning) {
   std::set<std::string> names;
   game.journal.TakeErrors();
-  for (const Journal::Line& line : game.journal.TakeLines()) {
+  for (const LogCatcher::Line& line : game.journal.TakeLines()) {
     Require(line.level < LogLevel::Exception, line.text);
     if (!line.text.starts_with(beginning)) continue;
     const std::string named = line.text.substr(beginning.size());
@@ -95,11 +96,15 @@ void BlockTemporaryNames(Sandbox& game, Trial& trial, std::span<const char* cons
   }
 }
 
-// The save and its copy both hold what the game wrote last.
+// The save and its copy both hold what the game wrote last; or, where neither was good and nothing has been saved
+// since, neither is there.
 void RequireSavedTwice(const Sandbox& game) {
   const FileLimits limits{.followLinks = false};
   const std::optional<std::string> save = ReadFile(game.DataFolder() / "preferences.json", limits);
-  Require(save && save == ReadFile(game.DataFolder() / "preferences.good.json", limits),
+  const bool none =
+      !save && !std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "preferences.json")) &&
+      !std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "preferences.good.json"));
+  Require(none || (save && save == ReadFile(game.DataFolder() / "preferences.good.json", limits)),
           "the save and its copy are not both written");
 }
 
@@ -177,21 +182,28 @@ void LoadBesideCopy(Sandbox& game, Trial& trial, bool planted) {
   Finish(game);
 }
 
-// A record that holds none of a save's fields, beside a good copy: it is set aside, and play goes on from the copy.
+// A save without a record, or with one that holds nothing of a player's progress, beside a good copy: it is set aside,
+// and play goes on from the copy.
 void LoadEmptyRecord(Sandbox& game, Trial& trial) {
   const std::array records{std::string(),
                            Json::object().dump(),
                            Json{{"playerActivity", Json::object()}}.dump(),
                            Json{{"playerActivity", nullptr}, {"idleLevel", Json::object()}}.dump(),
                            Json{{"PlayerActivity", LateRecord(trial)["playerActivity"]}}.dump(),
-                           Json{{"mainData", LateRecord(trial)}}.dump()};
-  const std::string text = Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
+                           Json{{"mainData", LateRecord(trial)}}.dump(),
+                           Json{{"tasks", Json::array()}}.dump(),
+                           Json{{"gates", Json::array({Json::object()})}, {"idleLevel", {{"idlelevel", 0}}}}.dump()};
+  const std::array withoutRecord{Json::object().dump(),
+                                 Json{{"LastStart", "2030-01-05 08:00:00"}, {"TimeServiceLead", "0"}}.dump(),
+                                 Json{{"maindata", LateRecord(trial).dump()}, {"Sound", 1}}.dump()};
+  const std::string text =
+      trial.OneIn(3) ? trial.Pick(withoutRecord) : Json{{"mainData", trial.Pick(records)}, {"Sound", 1}}.dump();
   trial.Note(text);
   const std::string copy = Json{{"mainData", LateRecord(trial).dump()}, {"Music", 1}}.dump();
   game.WriteData("preferences.json", text);
   game.WriteData("preferences.good.json", copy);
   BareGame(game).Step();
-  Require(ErrorLines(game) == 1, "not one error line for a record that holds nothing");
+  Require(ErrorLines(game) == 1, "not one error line for a save that holds nothing");
   Require(KeepsDamagedFile(game, text), "the record that holds nothing was not kept");
   Require(ReadFile(game.DataFolder() / "preferences.json") == copy, "the copy did not become the save");
   RequireSavedTwice(game);
@@ -261,10 +273,12 @@ void FollowRenamingHost(Trial& trial) {
     game.CheckLog(LogLevel::Error);
     for (const std::string& name : before) {
       std::error_code ignored;
-      Require(!std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / name, ignored)),
+      Require(!std::filesystem::exists(std::filesystem::symlink_status(game.DataFolder() / "bundles" / name, ignored)),
               name + " was kept after the host stopped listing it");
     }
-    for (const std::string& name : names) Require(ReadFile(game.DataFolder() / name).has_value(), name + " is missing");
+    for (const std::string& name : names) {
+      Require(ReadFile(game.DataFolder() / "bundles" / name).has_value(), name + " is missing");
+    }
     before = names;
   }
   trial.Reached("followed a host that renames its files");
@@ -276,7 +290,7 @@ void FollowRenamingHost(Trial& trial) {
 void FetchPastLeftovers(Trial& trial) {
   static const std::string bundle = ReadFile(ProgramFolder() / "content/tolv/a/map").value();
   Sandbox game;
-  BlockTemporaryNames(game, trial, std::array{"map", DataFiles::kCatalogue.data()});
+  BlockTemporaryNames(game, trial, std::array{"bundles/map", DataFiles::kCatalogue.data()});
   const std::string served =
       Enciphered({{"assetURLs", Json::array({{{"assetVersion", 1}, {"assetName", "map"}, {"assetLink", "map"}}})}});
   game.Publish(fmt::format("host/{}", AssetDataJson::kPath), served);
@@ -285,7 +299,7 @@ void FetchPastLeftovers(Trial& trial) {
   Download(game);
   Download(game);
   game.CheckLog(LogLevel::Warning);
-  Require(ReadFile(game.DataFolder() / "map") == bundle, "the stages did not arrive");
+  Require(ReadFile(game.DataFolder() / "bundles" / "map") == bundle, "the stages did not arrive");
   Require(ReadFile(game.DataFolder() / DataFiles::kCatalogue) == served, "the host's catalogue was not stored");
   trial.Reached("fetched past what was left at temporary names");
   Finish(game);
@@ -305,7 +319,7 @@ void ReplaceStoredBundle(Trial& trial) {
 
   Sandbox game;
   SavedGames::Store(game.DataFolder(), SavedGames::Veteran(7));
-  game.WriteData("map", shipped);
+  game.WriteData("bundles/map", shipped);
   game.WriteData(std::string(DataFiles::kCatalogue), catalogue(1));
   game.Publish(fmt::format("host/{}", AssetDataJson::kPath), catalogue(2));
   const int stage = 2 + trial.Below(6);
@@ -320,7 +334,7 @@ void ReplaceStoredBundle(Trial& trial) {
 
   Download(game);
   Require(ErrorLines(game) == 0, "a bundle that does not build gave an error line");
-  Require(ReadFile(game.DataFolder() / "map") == (builds ? served : shipped),
+  Require(ReadFile(game.DataFolder() / "bundles" / "map") == (builds ? served : shipped),
           builds ? "stages that build were refused" : "stages that do not build replaced stages that do");
   trial.Reached(builds ? "took stages that build" : "kept the stored stages");
   if (GoesOn(trial, kReplacementsPerEntered)) {
@@ -360,7 +374,7 @@ void FetchMutatedCatalogue(Trial& trial) {
   game.UseSettings(HostSettings(game));
   Download(game);
   trial.Reached(game.CheckLog(LogLevel::Exception) >= LogLevel::Warning ? "complained of" : "accepted");
-  if (std::filesystem::exists(game.DataFolder() / "map")) trial.Reached("downloaded the stages");
+  if (std::filesystem::exists(game.DataFolder() / "bundles" / "map")) trial.Reached("downloaded the stages");
   if (trial.OneIn(4)) FetchOnlyWhatChanged(game, trial, served);
   if (playsOn) PlayOn(game, trial);
   Finish(game);

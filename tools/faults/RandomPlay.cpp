@@ -1,5 +1,6 @@
 #include "Monkey.h"
 #include "Runs.h"
+#include "playtest/Campaigns.h"
 #include "playtest/SavedGames.h"
 
 namespace faults {
@@ -9,7 +10,6 @@ using namespace playtest;
 namespace {
 
 constexpr double kCaseSeconds = 180;
-constexpr int kPortals = 7;
 constexpr int kFirstPortalOfSecondWorld = 6;
 
 }  // namespace
@@ -19,7 +19,7 @@ void PlayAtRandom(Trial& trial) {
   Sandbox game;
   game.options.game.seed = trial.Below(1'000'000);
   if (trial.number % 4 != 0) {
-    const int portals = 1 + trial.Below(kPortals);
+    const int portals = 1 + trial.Below(CampaignStages());
     Data::MainData record = SavedGames::Veteran(portals);
     if (trial.OneIn(3)) record.stats.clear();  // too weak for where he is
     if (portals >= kFirstPortalOfSecondWorld) record.playerActivity.currentWorld = trial.Below(2);

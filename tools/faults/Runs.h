@@ -20,4 +20,7 @@ void HearMutatedTime(Trial& trial);
 // MutatedBundles.cpp
 Case OpenMutatedBundles();
 
+// Starts.cpp
+void StartUnderChanges(Trial& trial);
+
 }  // namespace faults

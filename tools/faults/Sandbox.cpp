@@ -70,6 +70,7 @@ std::string Sandbox::PlantImmovable(Trial& trial, const std::string& name) {
   const fs::path file = DataFolder() / name;
   std::error_code ignored;
   fs::remove_all(file, ignored);
+  fs::create_directories(file.parent_path());
   std::string kind;
   switch (trial.Below(3)) {
     case 0:
@@ -116,7 +117,7 @@ void Sandbox::LeaveLoader() {
 LogLevel Sandbox::CheckLog(LogLevel forbidden) {
   journal.TakeErrors();
   LogLevel worst = LogLevel::Debug;
-  for (const Journal::Line& line : journal.TakeLines()) {
+  for (const LogCatcher::Line& line : journal.TakeLines()) {
     Require(line.level < forbidden, line.text);
     worst = std::max(worst, line.level);
   }

@@ -48,7 +48,7 @@ class Sandbox {
   void CheckSurroundings() const;
 
   DriverOptions options;
-  Journal journal;
+  LogCatcher journal;
 
  private:
   TemporaryFolder root_;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "Processes.h"
 #include "Runs.h"
 #include "Sandbox.h"
 #include "engine/ui/Ui.h"
@@ -152,33 +153,6 @@ void PlayFrame(Sandbox& game) {
   game.driver->Step();
   ThePrices().RequireSameWorth(Data::MainData::FromJson(Data::MainData::LoadData()));
   std::this_thread::sleep_for(kFramePause);
-}
-
-// The status with which a process ends that does this.
-int StatusOf(const std::function<void()>& life) {
-  const pid_t child = fork();
-  Require(child >= 0, "cannot start a process");
-  if (child == 0) {
-    try {
-      life();
-      _exit(EXIT_SUCCESS);
-    } catch (const std::exception& fault) {
-      fmt::print(stderr, "{}\n", fault.what());
-      _exit(EXIT_FAILURE);
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
-
-// The kernel sends it, wherever the game's threads happen to be.
-void KillAfter(long microseconds) {
-  sigevent signal{.sigev_signo = SIGKILL, .sigev_notify = SIGEV_SIGNAL};
-  const itimerspec delay{.it_value = {.tv_nsec = 1 + 1000 * microseconds}};
-  timer_t timer{};
-  Require(timer_create(CLOCK_MONOTONIC, &signal, &timer) == 0 && timer_settime(timer, 0, &delay, nullptr) == 0,
-          "cannot set a timer");
 }
 
 // Starts the game again, which must find its save whole.

@@ -27,7 +27,8 @@ int main(int argc, char** argv) try {
                               {"saves", LoadMutatedSave, 10'000},
                               {"catalogues", FetchMutatedCatalogue, 10'000},
                               {"times", HearMutatedTime, 10'000},
-                              {"bundles", OpenMutatedBundles(), 10'000}};
+                              {"bundles", OpenMutatedBundles(), 10'000},
+                              {"starts", StartUnderChanges, 400}};
   std::vector<std::string> known(runs.size());
   std::ranges::transform(runs, known.begin(), &Run::name);
 

@@ -5,15 +5,19 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "core/Prelude.h"
 #include "engine/base/Files.h"
+#include "engine/content/Value.h"
 
 namespace playtest {
 
@@ -48,7 +52,51 @@ struct Process {
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
+// One seed, from an empty data folder that is removed afterwards.
+PlayedCampaign PlayCampaign(const std::filesystem::path& playtest, int seed, double seconds) {
+  std::string folder = (std::filesystem::temp_directory_path() / "wickward-pace-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a data folder");
+  const std::string command = fmt::format("printf 'autoplay {}\\nfind WeaponList\\nrecord\\n' | {} --data {} --seed {}",
+                                          seconds, Quoted(playtest), Quoted(folder), seed);
+  Process driver{{popen(command.c_str(), "r"), pclose}, folder};
+  if (!driver.pipe) throw std::runtime_error("cannot start " + playtest.string());
+
+  PlayedCampaign campaign{.seed = seed};
+  std::vector<Json> answers;
+  std::string line;
+  for (int c = 0; (c = std::fgetc(driver.pipe.get())) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    campaign.answers += line + "\n";
+    answers.push_back(Json::parse(line, nullptr, /*allow_exceptions=*/false));
+    line.clear();
+  }
+  driver.pipe.reset();
+  std::filesystem::remove_all(driver.folder);
+  if (answers.size() != 3 ||
+      !std::ranges::all_of(answers, [](const Json& answer) { return answer.value("ok", false); }))
+    throw std::runtime_error(fmt::format("the driver of seed {} answered:\n{}", seed, campaign.answers));
+  campaign.runs = answers[0]["runs"];
+  for (const Json& weapon : answers[1]["found"].at(0)["fields"]["weapon"])
+    campaign.weaponNames.push_back(weapon["name"]);
+  return campaign;
+}
+
 }  // namespace
+
+int CampaignStages() {
+  const std::filesystem::path file = engine::ProgramFolder() / "assets/Scenes/Home/Gameplay.yaml";
+  const std::optional<std::string> text = engine::ReadFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file.string());
+  const engine::Value scene = engine::Value::Parse(*text, file.string());
+  const engine::Value* manager = scene.Find("children") ? scene.Find("children")->Find("GateManager") : nullptr;
+  const engine::Value* component = manager ? manager->Find("GateManager") : nullptr;
+  const engine::Value* gates = component ? component->Find("gates") : nullptr;
+  if (!gates || gates->Items().empty()) throw std::runtime_error(file.string() + " lists no GateManager's gates");
+  return static_cast<int>(gates->Items().size());
+}
 
 int PlayedCampaign::Runs(int stage, const std::string& ending) const {
   return static_cast<int>(std::ranges::count_if(runs, [&](const Json& run) {
@@ -69,42 +117,42 @@ bool PlayedCampaign::BoughtEveryWeapon() const {
 }
 
 std::vector<PlayedCampaign> PlayCampaigns(const std::filesystem::path& playtest, const std::vector<int>& seeds,
-                                          double seconds) {
-  std::vector<Process> drivers;
-  for (const int seed : seeds) {
-    std::string folder = (std::filesystem::temp_directory_path() / "wickward-pace-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a data folder");
-    const std::string command =
-        fmt::format("printf 'autoplay {}\\nfind WeaponList\\nrecord\\n' | {} --data {} --seed {}", seconds,
-                    Quoted(playtest), Quoted(folder), seed);
-    drivers.push_back({{popen(command.c_str(), "r"), pclose}, folder});
-    if (!drivers.back().pipe) throw std::runtime_error("cannot start " + playtest.string());
-  }
-
-  std::vector<PlayedCampaign> campaigns;
-  for (std::size_t i = 0; i < seeds.size(); ++i) {
-    PlayedCampaign& campaign = campaigns.emplace_back(PlayedCampaign{.seed = seeds[i]});
-    std::vector<Json> answers;
-    std::string line;
-    for (int c = 0; (c = std::fgetc(drivers[i].pipe.get())) != EOF;) {
-      if (c != '\n') {
-        line += static_cast<char>(c);
-        continue;
-      }
-      campaign.answers += line + "\n";
-      answers.push_back(Json::parse(line, nullptr, /*allow_exceptions=*/false));
-      line.clear();
+                                          double seconds, int jobs) {
+  std::vector<PlayedCampaign> campaigns(seeds.size());
+  std::vector<std::exception_ptr> failures(seeds.size());
+  std::atomic<std::size_t> next = 0;
+  {
+    // Each worker plays one seed at a time in a driver of its own, taking the next seed until none is left.
+    std::vector<std::jthread> workers;
+    for (int worker = 0; worker < std::clamp(jobs, 1, std::max(1, static_cast<int>(seeds.size()))); ++worker) {
+      workers.emplace_back([&] {
+        for (std::size_t i; (i = next++) < seeds.size();) {
+          try {
+            campaigns[i] = PlayCampaign(playtest, seeds[i], seconds);
+          } catch (...) {
+            failures[i] = std::current_exception();
+          }
+        }
+      });
     }
-    drivers[i].pipe.reset();
-    std::filesystem::remove_all(drivers[i].folder);
-    if (answers.size() != 3 ||
-        !std::ranges::all_of(answers, [](const Json& answer) { return answer.value("ok", false); }))
-      throw std::runtime_error(fmt::format("the driver of seed {} answered:\n{}", seeds[i], campaign.answers));
-    campaign.runs = answers[0]["runs"];
-    for (const Json& weapon : answers[1]["found"].at(0)["fields"]["weapon"])
-      campaign.weaponNames.push_back(weapon["name"]);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
   }
   return campaigns;
+}
+
+std::string WithPaceTable(const std::string& guide, const std::string& table) {
+  const std::string head = table.substr(0, table.find('\n') + 1);
+  constexpr std::string_view kLastLine = "\nEvery weapon was bought on the seeds";
+  const std::size_t begin = guide.starts_with(head) ? 0 : guide.find("\n" + head);
+  const std::size_t last = begin == std::string::npos ? begin : guide.find(kLastLine, begin);
+  const std::size_t end = last == std::string::npos ? last : guide.find('\n', last + 1);
+  if (end == std::string::npos)
+    throw std::runtime_error(fmt::format("the guide has no table that begins \"{}\" and ends \"{}\"",
+                                         head.substr(0, head.size() - 1), kLastLine.substr(1)));
+  const std::size_t from = begin == 0 ? 0 : begin + 1;
+  return guide.substr(0, from) + table + guide.substr(end + 1);
 }
 
 std::string PaceTable(const std::vector<PlayedCampaign>& campaigns) {
@@ -115,15 +163,16 @@ std::string PaceTable(const std::vector<PlayedCampaign>& campaigns) {
   std::vector<std::string> allMinutes;
   std::vector<int> allDeaths;
   std::vector<int> armed;  // the seeds on which he bought every weapon
+  const int lastStage = CampaignStages();
   for (const PlayedCampaign& campaign : campaigns) {
     if (campaign.BoughtEveryWeapon()) armed.push_back(campaign.seed);
     allRuns.push_back(campaign.Runs());
     allDeaths.push_back(campaign.Runs(0, "death"));
-    const std::optional<double> end = campaign.WonAt(kLastStage);
+    const std::optional<double> end = campaign.WonAt(lastStage);
     allMinutes.push_back(end ? std::to_string(std::lround(*end / kMinute)) : "–");
   }
 
-  for (int stage = 1; stage <= kLastStage; ++stage) {
+  for (int stage = 1; stage <= lastStage; ++stage) {
     std::vector<int> runs;
     std::vector<std::string> minutes;
     std::vector<int> deaths;

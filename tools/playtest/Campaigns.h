@@ -32,16 +32,21 @@ struct PlayedCampaign {
   bool BoughtEveryWeapon() const;
 };
 
-// The last stage of the campaign, whose boss ends it.
-inline constexpr int kLastStage = 7;
+// The stages of the campaign, read from the portals that the home world's `GateManager` lists, one for each stage:
+// so the last of them is the one whose boss ends it.
+int CampaignStages();
 
-// For at most that many seconds of game time each. Throws if a driver fails.
+// For at most that many seconds of game time each, at most `jobs` at once. Throws if a driver fails.
 std::vector<PlayedCampaign> PlayCampaigns(const std::filesystem::path& playtest, const std::vector<int>& seeds,
-                                          double seconds);
+                                          double seconds, int jobs);
 
 // The table of runs, minutes, deaths, upgrade levels and weapons at each stage's win, for each seed in turn, and the
 // seeds on which every weapon was bought.
 std::string PaceTable(const std::vector<PlayedCampaign>& campaigns);
+
+// The guide's text with its table, from the line that heads it to the one that names the seeds on which every weapon
+// was bought, replaced by `table`, as PaceTable writes it. Throws if the guide has no such table.
+std::string WithPaceTable(const std::string& guide, const std::string& table);
 
 // The middle value of an odd number of them.
 template <class T>

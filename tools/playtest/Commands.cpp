@@ -111,11 +111,11 @@ void AnswerFind(Call& call) {
 void AnswerLog(Call& call) {
   constexpr std::array kLevels{"debug", "info", "warning", "error", "exception"};
   Json lines = Json::array();
-  for (const Journal::Line& line : call.driver.GetJournal().TakeLines()) {
+  for (const LogCatcher::Line& line : call.driver.GetJournal().TakeLines()) {
     lines.push_back({{"level", kLevels.at(static_cast<std::size_t>(line.level))}, {"text", line.text}});
   }
   Json events = Json::array();
-  for (const Journal::Event& event : call.driver.GetJournal().TakeEvents()) {
+  for (const LogCatcher::Event& event : call.driver.GetJournal().TakeEvents()) {
     Json parameters = Json::object();
     for (const auto& [name, text] : event.parameters) parameters[name] = text;
     events.push_back({{"name", event.name}, {"parameters", parameters}});

@@ -22,7 +22,7 @@ double ParseClock(const std::string& text) {
   return static_cast<double>(timegm(&parts));
 }
 
-GameOptions ReportingTo(Journal& journal, GameOptions options) {
+GameOptions ReportingTo(LogCatcher& journal, GameOptions options) {
   options.onAnalyticsEvent = [&journal](const AnalyticsEvent& event) { journal.Add({event.name, event.parameters}); };
   return options;
 }
@@ -42,7 +42,7 @@ double ResidentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options, Journal& journal)
+Driver::Driver(const DriverOptions& options, LogCatcher& journal)
     : journal_(journal),
       platform_(options.size, ParseClock(options.clock)),
       game_(platform_, ReportingTo(journal, options.game)) {
@@ -53,6 +53,7 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     platform_.PassTime(1.0 / 60);
     frameMs_.push_back(static_cast<float>(MillisecondsOf([&] { game_.GetEngine().RunFrame(Time::kFixedStep); })));
+    if (afterFrame) afterFrame();
   }
 }
 

@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "core/Prelude.h"
 #include "engine/platform/VirtualPlatform.h"
-#include "playtest/Journal.h"
+#include "playtest/LogCatcher.h"
 
 namespace playtest {
 
@@ -40,10 +40,11 @@ struct DriverStats {
 class Driver {
  public:
   // Starts in scene 0. The journal is the caller's, so that it also holds what is logged while the game quits.
-  Driver(const DriverOptions& options, Journal& journal);
+  Driver(const DriverOptions& options, LogCatcher& journal);
 
   // --- As a player ---
-  void Step(int frames = 1);
+  void Step(int frames = 1);         // every other command that plays on plays by this
+  std::function<void()> afterFrame;  // called after each frame that it plays
   void Play(float seconds);
   bool PlayUntil(const std::function<bool()>& condition, float mostSeconds);  // whether it came true
   void Stick(Vec2 direction);
@@ -61,7 +62,7 @@ class Driver {
   void Draw();  // and waits until the picture is done
   void Shot(const std::filesystem::path& file);
   DriverStats TakeStats();
-  Journal& GetJournal() { return journal_; }
+  LogCatcher& GetJournal() { return journal_; }
   VirtualPlatform& Device() { return platform_; }
 
   // --- Shortcuts for setting a scene ---
@@ -72,7 +73,7 @@ class Driver {
  private:
   void TouchPixel(Vec2 pixel);
 
-  Journal& journal_;
+  LogCatcher& journal_;
   VirtualPlatform platform_;
   Game game_;
   std::vector<float> frameMs_;

@@ -4,6 +4,7 @@
 
 #include "combat/map/DoorSystem.h"
 #include "engine/physics/Physics.h"
+#include "home/portals/Gate.h"
 #include "home/wallet/Tag.h"
 
 namespace playtest {
@@ -15,6 +16,7 @@ constexpr float kClearance = 0.65f;  // a little more than the hunter's radius
 constexpr float kFeelerHeight = 0.9f;
 constexpr float kOutOfANook = 1.1f;  // he may start where the grid is shut; less than it takes to cross a wall
 constexpr std::size_t kMostCells = 150'000;
+constexpr float kOffAWayIn = 0.2f;  // that he keeps his feet from a portal's way in
 
 }  // namespace
 
@@ -27,10 +29,12 @@ IVec2 RouteFinder::CellOf(const Vec3& point) { return glm::round(Vec2(point.x, p
 
 Vec3 RouteFinder::CenterOf(IVec2 cell) { return Vec3(cell.x, 0, cell.y) * kCellSize; }
 
-bool RouteFinder::Blocks(const Collider& collider) const {
+bool RouteFinder::Blocks(const Collider& collider, const Vec3& feet) const {
   if (doors_ == Doors::Open && collider.Owner().Get<DoorSystem_Wall>()) return false;
   if (!collider.isTrigger) return true;
   if (collider.Owner().tag != Tag::Gate) return false;
+  // A portal takes his feet, not his girth.
+  if (const auto* portal = collider.Owner().Get<Gate>(); portal && !portal->WayInHolds(feet, kOffAWayIn)) return false;
   // The portal that is the target, or the spot before it that he is sent to, is the one he may walk into.
   for (const Object* part = target_.Get(); part; part = part->Parent()) {
     if (part == &collider.Owner()) return false;
@@ -42,7 +46,8 @@ bool RouteFinder::IsOpen(IVec2 cell) {
   const auto [entry, isNew] = open_.try_emplace(KeyOf(cell));
   if (isNew) {
     const auto found = Physics::OverlapSphere(CenterOf(cell) + kUp * kFeelerHeight, kClearance, {~walkedPast_.bits});
-    entry->second = std::ranges::none_of(found, [this](const Collider* collider) { return Blocks(*collider); });
+    entry->second =
+        std::ranges::none_of(found, [&](const Collider* collider) { return Blocks(*collider, CenterOf(cell)); });
   }
   return entry->second;
 }
@@ -51,8 +56,8 @@ bool RouteFinder::IsOpen(IVec2 cell) {
 // shuts, other than his way: its mouth would take him in.
 bool RouteFinder::IsShutByAPortal(IVec2 cell) const {
   const auto found = Physics::OverlapSphere(CenterOf(cell) + kUp * kFeelerHeight, kClearance, {~walkedPast_.bits});
-  return std::ranges::any_of(found,
-                             [this](const Collider* collider) { return collider->isTrigger && Blocks(*collider); });
+  return std::ranges::any_of(
+      found, [&](const Collider* collider) { return collider->isTrigger && Blocks(*collider, CenterOf(cell)); });
 }
 
 bool RouteFinder::IsClear(const Vec3& from, const Vec3& to) {

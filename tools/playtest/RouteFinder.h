@@ -31,7 +31,7 @@ class RouteFinder {
 
   bool IsOpen(IVec2 cell);
   bool IsShutByAPortal(IVec2 cell) const;
-  bool Blocks(const Collider& collider) const;
+  bool Blocks(const Collider& collider, const Vec3& feet) const;
   std::vector<Vec3> Straighten(const Vec3& from, const std::vector<Vec3>& cells);
 
   Ref<const Object> target_;

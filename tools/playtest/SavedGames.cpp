@@ -40,6 +40,11 @@ Data::MainData Veteran(int portals) {
 }
 
 void Store(const std::filesystem::path& folder, const Data::MainData& record) {
+  // The game stores no record before it has marked the first play, so one of nothing is a game never started.
+  if (!record.HoldsProgress()) {
+    std::filesystem::remove(folder / "preferences.json");
+    return;
+  }
   std::ofstream(folder / "preferences.json") << nlohmann::json{{"mainData", record.ToJson()}};
 }
 

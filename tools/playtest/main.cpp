@@ -37,7 +37,7 @@ int main(int argc, char** argv) try {
   }
   options.size = ParseSize(size);
 
-  Journal journal;
+  LogCatcher journal;
   Driver driver(options, journal);
   for (std::string line; std::getline(std::cin, line);) std::cout << RunCommand(driver, line) << std::endl;
   return 0;

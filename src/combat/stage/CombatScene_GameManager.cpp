@@ -9,6 +9,8 @@
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Model.h"
+#include "engine/ui/Canvas.h"
 #include "home/daily/Mission.h"
 #include "home/player/Player.h"
 #include "home/stats/StatManager.h"
@@ -30,6 +32,12 @@ constexpr float kPickupBonus = 0.2f;
 constexpr float kArenaCameraPitch = 65;
 constexpr float kArenaCameraSeconds = 3;
 constexpr float kBossCameraWeight = 0.5f;
+// In the arena the hunter and the boss are kept between the boss's name bar and the lower third of the screen, where
+// the thumb and the stick's ring rest.
+constexpr float kThumbsShare = 1 / 3.0f;
+constexpr float kUnderTheBar = 30;  // canvas units of room below the name bar
+constexpr float kFrameRoom = 30;    // and at the sides and above the thumb's share
+constexpr float kFramedBelow = 8;   // a part of the boss that is all higher is up in the sky
 
 constexpr float kWinAfterBossSeconds = 2;
 constexpr float kWinSeconds = 5;
@@ -93,6 +101,31 @@ void CombatScene_GameManager::Subscribe() {
 void CombatScene_GameManager::OnFrame() {
   CullEnemies();
   DrainLight();
+  FrameTheArena();
+}
+
+void CombatScene_GameManager::FrameTheArena() {
+  if (!isInBossZone) return;
+  const float screenHeight = Canvas::ScreenSize().y;
+  const float bar = Hud().bossNameZone->Get<Rect>()->WorldBounds().min.y - kUnderTheBar;
+  const Vec2 room = Vec2(kFrameRoom) / Canvas::ScreenSize();
+  const float low = kThumbsShare + room.y;
+  const Region arena{{room.x, low}, {1 - room.x, std::max(low + 0.1f, bar / screenHeight)}};
+  const Region whole{Vec2(0), Vec2(1)};
+  virtualCamera->frame = {glm::mix(whole.min, arena.min, arenaFraming_), glm::mix(whole.max, arena.max, arenaFraming_)};
+
+  // The whole boss is kept in the frame, as it is drawn now: a raised axe, a crown, a fist on the ground, though not
+  // a fist up in the sky.
+  const Boss& boss = *currentMap->boss;
+  Bounds figure;
+  for (const Ref<Model>& model : boss.meshRenderer) {
+    const Bounds part = model && model->IsRunning() ? model->WorldBounds() : Bounds{};
+    if (!part.IsEmpty() && part.min.y < kFramedBelow) figure.Include(part);
+  }
+  TargetGroup::Entry& entry = targetGroup->entries.at(kBossCameraSlot);
+  if (figure.IsEmpty() || entry.target != &boss.Owner()) return;
+  entry.figureMin = figure.min - boss.Position();
+  entry.figureMax = figure.max - boss.Position();
 }
 
 void CombatScene_GameManager::CullEnemies() {
@@ -141,6 +174,7 @@ void CombatScene_GameManager::PlayerGoIntoBossZone() {
   State = CombatSceneState::BossFighting;
   tween::Rotate(this, virtualCamera->Owner(), FromAngles({kArenaCameraPitch, 0, 0}), kArenaCameraSeconds)
       .With(Ease::InOutSine);
+  tween::Number(this, 0, 1, kArenaCameraSeconds, [this](float share) { arenaFraming_ = share; }).With(Ease::InOutSine);
   targetGroup->entries.at(kBossCameraSlot) = {&currentMap->boss->Owner(), kBossCameraWeight, 1};
   for (const Ref<Enemy>& enemy : enemies) {
     tween::Scale(this, enemy->Owner(), 0, 1).Then([this, enemy] {

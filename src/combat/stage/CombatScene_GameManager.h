@@ -51,7 +51,8 @@ class CombatScene_GameManager : public Component {
   // Calls `action` after that much game time, whether or not `caller` is active by then, unless it is gone.
   void DelayFunction(Component* caller, float seconds, std::function<void()> action);
 
-  // Whether the line between the two is clear of scenery.
+  // Whether the line between the two is clear of scenery. Meant, whatever the name says: true when b can be seen from
+  // a; the name is what callers have always used.
   bool Invisible(const Object& a, const Object& b) const;
 
   // Whether a ray from a's chest to b's feet meets b; scenery does not block it.
@@ -84,6 +85,7 @@ class CombatScene_GameManager : public Component {
   void Subscribe();
   void CullEnemies();
   void DrainLight();
+  void FrameTheArena();
   void RaiseExitGate(class BasePopUp& popup);
   void LeaveForHome();
 
@@ -106,6 +108,7 @@ class CombatScene_GameManager : public Component {
   void ShowControls(bool shown);
 
   float _currentLightTime = 0;
+  float arenaFraming_ = 0;  // from the stage's framing at 0 to the arena's at 1
   bool leaving_ = false;
 };
 

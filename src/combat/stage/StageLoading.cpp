@@ -55,6 +55,7 @@ void CombatScene_GameManager::PlayLevel(int id) {
 
 Routine CombatScene_GameManager::LoadTutorialMap() {
   co_await LoadBuiltInMap("Prefabs/MapUnit/Map 999");
+  // Meant: the tutorial's first step starts here and again at home, so the reports count this name twice.
   if (currentMap) Analytics::Send("Tutorial_Step1_Start");
 }
 
@@ -73,7 +74,7 @@ Routine CombatScene_GameManager::LoadBuiltInMap(std::string path) {
 }
 
 Routine CombatScene_GameManager::LoadMap(std::string mapname) {
-  const std::filesystem::path file = DataFiles::PathOf(kBundleFile);
+  const std::filesystem::path file = DataFiles::BundlePath(kBundleFile);
   co_await Until([&file] { return !IsOnItsWay(file); });
   Background<Bundle> opening = Bundle::OpenInBackground(file, mapname);
   co_await Until([&opening] { return opening.IsDone(); });

@@ -15,6 +15,7 @@ class DamageText : public Component {
   // From now until it is next used, it goes along the ground with that object as it rises.
   void Follow(Object& object);
 
+  // Follows what it follows, and keeps out of the hunter's way.
   void OnFrame() override;
 
   Ref<Text> txtDamage;
@@ -23,6 +24,7 @@ class DamageText : public Component {
 
  private:
   void RiseAndFade();
+  void KeepOffTheHunter();
 
   std::array<Tween, 2> tweenFade;
   Ref<Object> followed_;

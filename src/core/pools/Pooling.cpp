@@ -21,7 +21,7 @@ void Pooling::ReturnToPool(Object& obj) {
   name.remove_suffix(std::min(name.size(), Template::kCopySuffix.size()));
   PoolObject* bucket = instance->FindBucket(name);
   if (!bucket) {
-    Log::Error("Error");
+    Log::Error("Error");  // meant: the whole of the line, as it has always been; the object stays active
     return;
   }
   bucket->InactiveObject.emplace_back(&obj);

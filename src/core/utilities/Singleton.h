@@ -11,7 +11,7 @@ class Singleton : public Component {
  public:
   static T* Instance() {
     if (!instance) {
-      Log::Error("==> Singleton doesnt exist!!! <==");
+      Log::Error("==> Singleton doesnt exist!!! <==");  // meant, arrows, spelling and all
       instance = FindInScene<T>();
     }
     return instance;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void TargetGroup::Entry::Describe(Schema<Entry>& schema) { FIELDS(schema, target, weight, radius); }
+void TargetGroup::Entry::Describe(Schema<Entry>& schema) {
+  FIELDS(schema, target, weight, radius, figureMin, figureMax);
+}
 
 void TargetGroup::Describe(Schema<TargetGroup>& schema) { FIELDS(schema, entries); }
 

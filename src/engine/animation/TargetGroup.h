@@ -17,6 +17,8 @@ class TargetGroup : public Component {
     Ref<Object> target;
     float weight = 1;
     float radius = 1;  // the room to show around it
+    // The box that its figure fills, from its place and along the world's axes: the room is kept around each corner.
+    Vec3 figureMin{0}, figureMax{0};
   };
 
   static void Describe(Schema<TargetGroup>& schema);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Region.h"
 
 namespace engine {
 
@@ -23,9 +24,13 @@ class VirtualCamera : public Component {
   float snapDistance = 12;  // a target that jumps farther in one frame is not glided after
   float fieldOfView = 40;   // degrees, top to bottom
   float maxBackOff = 20;    // how much farther it may stand to fit a TargetGroup
+  // The part of the screen, in fractions from its lower left, that a TargetGroup is fitted into. What it follows is
+  // shown at its middle. Code sets it; the whole screen unless told.
+  Region frame{Vec2(0), Vec2(1)};
 
  private:
   float BackOffNeeded() const;
+  Vec2 Spread() const;  // the tangents of half the view across and up
 
   Ref<Object> followed_;
   Vec3 lastTarget_{0};

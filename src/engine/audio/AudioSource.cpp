@@ -12,12 +12,17 @@ float Playable(float pitch) { return std::clamp(pitch, 0.1f, 4.0f); }
 
 }  // namespace
 
+// However a sound ends, its voice fades out.
+struct VoiceEnd {
+  void operator()(Voice* voice) const { Use<Mixer>().Retire(std::unique_ptr<Voice>(voice)); }
+};
+
 struct AudioSource::Sound {
   Asset<AudioClip> clip;
   bool isOneShot;
   bool loops;
-  double secondsLeft;            // at pitch 1
-  std::unique_ptr<Voice> voice;  // none until the end of its first frame, and none with a closed mixer
+  double secondsLeft;                      // at pitch 1
+  std::unique_ptr<Voice, VoiceEnd> voice;  // none until the end of its first frame, and none with a closed mixer
 };
 
 AudioSource::AudioSource() = default;
@@ -64,8 +69,8 @@ void AudioSource::PassTime() {
 
 void AudioSource::UpdateVoices(bool applicationPaused) {
   for (Sound& sound : sounds_) {
-    if (!sound.voice) sound.voice = std::make_unique<Voice>(sound.clip, sound.loops);
-    sound.voice->Update(mute ? 0 : Clamp01(volume), Playable(pitch), paused_ || applicationPaused);
+    if (!sound.voice) sound.voice.reset(new Voice(sound.clip, sound.loops));
+    sound.voice->Update(mute ? 0 : Clamp01(volume), Playable(pitch), paused_ || applicationPaused, applicationPaused);
   }
 }
 

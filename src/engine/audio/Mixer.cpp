@@ -86,7 +86,15 @@ std::vector<float> Mixer::Listen(double seconds) {
 
 void Mixer::Run(Phase phase) {
   if (phase == Phase::Input) sources_.ForEach([](AudioSource& source) { source.PassTime(); });
-  if (phase == Phase::Effects && IsOpen()) sources_.ForEach([](AudioSource& source) { source.UpdateVoices(false); });
+  if (phase != Phase::Effects || !IsOpen()) return;
+  sources_.ForEach([](AudioSource& source) { source.UpdateVoices(false); });
+  std::erase_if(fading_, [](Fading& fading) { return --fading.framesLeft < 0; });
+}
+
+void Mixer::Retire(std::unique_ptr<Voice> voice) {
+  if (!voice) return;
+  voice->FadeOut();
+  fading_.push_back({std::move(voice), kFadeFrames});
 }
 
 void Mixer::OnApplicationPause(bool paused) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Voice.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/System.h"
 
@@ -30,6 +31,10 @@ class Mixer : public System {
   // The next stretch of the loopback mix, as left and right samples in turn; full scale is 1.
   std::vector<float> Listen(double seconds);
 
+  // Takes a voice that has stopped sounding, and lets it fade out over a stretch of the mix before it goes, so that it
+  // ends on a ramp instead of a step. The mix changes a voice's gain smoothly over the stretch that it renders next.
+  void Retire(std::unique_ptr<Voice> voice);
+
   void Run(Phase phase) override;
   void OnApplicationPause(bool paused) override;
 
@@ -37,8 +42,15 @@ class Mixer : public System {
   friend class AudioSource;
   class Device;
 
+  struct Fading {
+    std::unique_ptr<Voice> voice;
+    int framesLeft;
+  };
+  static constexpr int kFadeFrames = 2;  // a frame for the ramp, and one for a device that mixes late
+
   std::unique_ptr<Device> device_;
   Roster<AudioSource> sources_;
+  std::vector<Fading> fading_;  // let go before the device
 };
 
 void InstallAudio(Engine& engine, AudioOutput output);

@@ -23,16 +23,22 @@ Voice::~Voice() {
   alDeleteBuffers(kPieces, buffers_.data());
 }
 
-void Voice::Update(float gain, float pitch, bool paused) {
+// A pause turns the voice down first, and holds it a frame later, once the mix has ramped it down.
+void Voice::Update(float gain, float pitch, bool paused, bool pauseAtOnce) {
   if (!source_) return;
-  alSourcef(source_, AL_GAIN, gain);
+  alSourcef(source_, AL_GAIN, paused ? 0 : gain);
   alSourcef(source_, AL_PITCH, pitch);
 
   // Asked first: a source that ran out after its pieces were counted would start over with stale ones.
   const bool playing = Query(AL_SOURCE_STATE) == AL_PLAYING;
   ReplacePlayedPieces();
-  if (paused && playing) alSourcePause(source_);
+  if (paused && playing && (turnedDown_ || pauseAtOnce)) alSourcePause(source_);
   if (!paused && !playing && Query(AL_BUFFERS_QUEUED) > 0) alSourcePlay(source_);
+  turnedDown_ = paused;
+}
+
+void Voice::FadeOut() {
+  if (source_) alSourcef(source_, AL_GAIN, 0);
 }
 
 void Voice::ReplacePlayedPieces() {

@@ -15,8 +15,11 @@ class Voice {
   Voice& operator=(const Voice&) = delete;
   ~Voice();
 
-  // Once a frame.
-  void Update(float gain, float pitch, bool paused);
+  // Once a frame. A pause ramps it down over the next stretch of the mix and holds it after that, or at once.
+  void Update(float gain, float pitch, bool paused, bool pauseAtOnce);
+
+  // Turns it down to nothing, which the mix does over its next stretch rather than at once.
+  void FadeOut();
 
  private:
   // Together these last through a stall of a second and a half.
@@ -31,7 +34,8 @@ class Voice {
   std::ifstream file_;
   std::size_t bytesRead_ = 0;
   bool loop_;
-  unsigned source_ = 0;  // 0 when the mixer had none to spare
+  bool turnedDown_ = false;  // for a pause, by the last update
+  unsigned source_ = 0;      // 0 when the mixer had none to spare
   std::array<unsigned, kPieces> buffers_{};
 };
 

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
+#include <random>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -84,49 +88,93 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 }
 
 // A temporary file is FILE.XXXXXX.tmp, with six letters or digits that are new at each write: whatever an earlier
-// write left behind, or anyone planted, cannot stand in its way. Downloads never take a name that ends in ".tmp".
+// write left behind, or anyone planted, cannot stand in its way. The last two of the six are a check on the file's name
+// and the first four, so that the game knows the names that it made from anyone else's of the same shape. Downloads
+// never take a name that ends in ".tmp".
 constexpr std::string_view kTemporaryEnd = ".tmp";
-constexpr std::string_view kFreshPart = "XXXXXX";
+constexpr std::size_t kFreshLetters = 4;
+constexpr std::size_t kCheckLetters = 2;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool IsTemporaryOf(std::string_view name, std::string_view file) {
-  if (name.size() < file.size() + kTemporaryEnd.size() || !name.starts_with(file) || !name.ends_with(kTemporaryEnd))
-    return false;
-  std::string_view between = name.substr(file.size(), name.size() - file.size() - kTemporaryEnd.size());
-  if (between.empty()) return true;  // FILE.tmp, the one name that the game once used for every write
-  if (!between.starts_with('.') || between.size() != kFreshPart.size() + 1) return false;
-  between.remove_prefix(1);
-  return std::ranges::all_of(between, [](unsigned char c) { return std::isalnum(c); });
-}
-
-// What writes of the file that were cut short have left. Two writes of one file never run side by side, so none of
-// them is still being written. What cannot be removed, such as a folder, stays, and is no longer in the way.
-void ClearTemporaries(const std::filesystem::path& file) {
-  const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-  const std::string own = file.filename().string();
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    const std::filesystem::path found = entry->path();
-    struct stat status {};
-    if (!IsTemporaryOf(found.filename().string(), own) || lstat(found.c_str(), &status) != 0) continue;
-    if (!S_ISDIR(status.st_mode)) unlink(found.c_str());
+std::string CheckOf(std::string_view file, std::string_view fresh) {
+  std::uint32_t hash = 2166136261U;  // FNV-1a
+  for (const std::string_view part : {file, std::string_view("/"), fresh}) {
+    for (const unsigned char c : part) hash = (hash ^ c) * 16777619U;
   }
+  std::string check;
+  for (std::size_t i = 0; i < kCheckLetters; ++i, hash /= kLetters.size()) check += kLetters[hash % kLetters.size()];
+  return check;
 }
 
-// A file of its own, made for the write, under a name that nothing had.
+std::string FreshLetters() {
+  thread_local std::mt19937 dice{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  std::string fresh;
+  for (std::size_t i = 0; i < kFreshLetters; ++i) fresh += kLetters[letter(dice)];
+  return fresh;
+}
+
+// The temporary files that this process is writing now, which no sweep may take.
+struct Writing {
+  std::mutex mutex;
+  std::set<std::filesystem::path> files;
+};
+
+Writing& NowWriting() {
+  static Writing writing;
+  return writing;
+}
+
+// When a write that found no room last looked through its folder, in seconds of the steady clock; a disk that stays
+// full has the writes fail each second.
+std::atomic<double> lastSweepForRoom{-1e9};
+constexpr double kSecondsBetweenSweepsForRoom = 30;
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Removes the temporary file unless it has become the file, and stops counting it as written.
+void Forget(const std::filesystem::path& temporary, bool renamed) {
+  if (!renamed) unlink(temporary.c_str());
+  const std::scoped_lock lock(NowWriting().mutex);
+  NowWriting().files.erase(temporary);
+}
+
+// A file of its own, made for the write, under a name that nothing had. It is counted as being written until `Forget`.
 Descriptor MakeTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
-  std::string name = fmt::format("{}.{}{}", file.string(), kFreshPart, kTemporaryEnd);
-  Descriptor made(mkostemps(name.data(), static_cast<int>(kTemporaryEnd.size()), O_CLOEXEC));
-  if (!made.IsOpen()) {
-    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-    throw std::system_error(errno, std::generic_category(), "cannot make a file in " + folder.string());
-  }
-  temporary = name;
-  if (fchmod(made.Number(), kFileMode) != 0) {
+  const std::string own = file.filename().string();
+  for (int tries = 0;; ++tries) {
+    const std::string fresh = FreshLetters();
+    const std::filesystem::path name =
+        fmt::format("{}.{}{}{}", file.string(), fresh, CheckOf(own, fresh), kTemporaryEnd);
+    {
+      const std::scoped_lock lock(NowWriting().mutex);
+      NowWriting().files.insert(name);
+    }
+    Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, kFileMode));
+    if (made.IsOpen()) {
+      temporary = name;
+      if (fchmod(made.Number(), kFileMode) == 0) return made;
+      const int error = errno;
+      Forget(temporary, /*renamed=*/false);
+      Fail(error, temporary);
+    }
     const int error = errno;
-    unlink(name.c_str());
-    Fail(error, temporary);
+    {
+      const std::scoped_lock lock(NowWriting().mutex);
+      NowWriting().files.erase(name);
+    }
+    constexpr int kMostTries = 100;
+    if (error != EEXIST || tries == kMostTries) {
+      const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+      throw std::system_error(error, std::generic_category(), "cannot make a file in " + folder.string());
+    }
   }
-  return made;
+}
+
+bool IsOutOfRoom(const std::system_error& error) {
+  return error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT;
 }
 
 // A plain file that no other name shares, opened for appending, or nothing.
@@ -186,19 +234,64 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, const Fil
   }
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
-  ClearTemporaries(file);
+namespace {
+
+void WriteThroughTemporary(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::path temporary;
   const Descriptor output = MakeTemporary(file, temporary);
+  bool renamed = false;
   const auto giveUp = [&](const std::filesystem::path& failed) {
     const int error = errno;
-    unlink(temporary.c_str());
+    Forget(temporary, renamed);
     Fail(error, failed);
   };
   if (!WriteAll(output, bytes) || fsync(output.Number()) != 0) giveUp(temporary);
   if (rename(temporary.c_str(), file.c_str()) != 0) giveUp(file);
+  renamed = true;
+  Forget(temporary, renamed);
   const Descriptor folder(std::filesystem::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
   if (folder.IsOpen()) fsync(folder.Number());
+}
+
+}  // namespace
+
+bool IsLeftoverName(std::string_view name) {
+  const std::size_t freshAt = name.size() - kTemporaryEnd.size() - kFreshLetters - kCheckLetters;
+  if (name.size() < kTemporaryEnd.size() + kFreshLetters + kCheckLetters + 2 || !name.ends_with(kTemporaryEnd) ||
+      name[freshAt - 1] != '.')
+    return false;
+  const std::string_view own = name.substr(0, freshAt - 1);
+  const std::string_view fresh = name.substr(freshAt, kFreshLetters);
+  const std::string_view check = name.substr(freshAt + kFreshLetters, kCheckLetters);
+  const auto isLetter = [](char c) { return kLetters.find(c) != std::string_view::npos; };
+  return std::ranges::all_of(fresh, isLetter) && CheckOf(own, fresh) == check;
+}
+
+std::size_t ClearLeftovers(const std::filesystem::path& folder) {
+  std::size_t removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::filesystem::path found = entry->path();
+    if (!IsLeftoverName(found.filename().string())) continue;
+    const std::scoped_lock lock(NowWriting().mutex);
+    struct stat status {};
+    if (NowWriting().files.contains(found) || lstat(found.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) continue;
+    if (unlink(found.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+  try {
+    WriteThroughTemporary(file, bytes);
+  } catch (const std::system_error& error) {
+    // What a write cut short left may be all that stands between the game and its room on the disk.
+    const double now = SteadySeconds();
+    if (!IsOutOfRoom(error) || now - lastSweepForRoom < kSecondsBetweenSweepsForRoom) throw;
+    lastSweepForRoom = now;
+    if (ClearLeftovers(std::filesystem::absolute(file).parent_path()) == 0) throw;
+    WriteThroughTemporary(file, bytes);
+  }
 }
 
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes, std::size_t fullBytes) {

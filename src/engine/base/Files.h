@@ -38,11 +38,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, const Fil
 
 // Replaces the file so that, whatever kills the process, it holds either all of the old bytes or all of the new. The
 // bytes go into a file made for them under a name that is new at each write, FILE.XXXXXX.tmp, which is then renamed
-// over FILE: nothing at an old temporary name is written through or stands in the way, and what earlier writes that
-// were cut short left there is removed. A link at FILE itself is replaced, not followed. Two writes of one file must
-// not run side by side. Throws std::system_error, naming the file that could not be made, written or replaced, and
-// leaves the old file as it was.
+// over FILE: nothing at an old temporary name is written through or stands in the way. The folder is not looked
+// through: what writes cut short left behind goes at ClearLeftovers, and at a write that finds no room on the disk. A
+// link at FILE itself is replaced, not followed. Two writes of one file must not run side by side. Throws
+// std::system_error, naming the file that could not be made, written or replaced, and leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether a file name is one that ReplaceFile makes for its writes. Names of that shape that anyone else chose are
+// not, but for one in thousands.
+bool IsLeftoverName(std::string_view name);
+
+// Removes, from that folder, what writes that were cut short have left there, but for those that are under way now, and
+// returns how many. What cannot be removed, such as a folder, stays, and is no longer in the way. It looks through the
+// whole folder: call it once at start, not at each write.
+std::size_t ClearLeftovers(const std::filesystem::path& folder);
 
 // Adds the bytes at the end of a plain file that has no other name, made if missing. A link, a pipe or a device that
 // has the name is removed, untouched, to make way for it. A file that would reach `fullBytes` is first renamed

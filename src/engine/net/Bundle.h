@@ -10,7 +10,7 @@ namespace engine {
 
 // A zip of content files. It comes from outside, so it is read with limits. In a routine:
 //
-//   Background<Bundle> opening = Bundle::OpenInBackground(dataFolder / "map", "Map 2");
+//   Background<Bundle> opening = Bundle::OpenInBackground(dataFolder / "bundles" / "map", "Map 2");
 //   co_await Until([&] { return opening.IsDone(); });
 //   Object& stage = opening.Take().LoadTemplate("Map 2")->Copy();  // each of the three may throw ContentError
 class Bundle {

@@ -76,7 +76,11 @@ class Transfers::Transfer {
   bool TakeRedirect() {
     const char* target = nullptr;
     curl_easy_getinfo(easy.get(), CURLINFO_REDIRECT_URL, &target);
-    if (!target || redirects == kMostRedirects) return false;
+    if (!target) return false;
+    if (redirects == kMostRedirects) {
+      redirectedTooOften_ = true;
+      return false;
+    }
     ++redirects;
     request.url = target;
     request.allowFile = false;
@@ -87,6 +91,10 @@ class Transfers::Transfer {
   HttpAnswer Answer(CURLcode result) {
     if (result == CURLE_WRITE_ERROR) return {.error = fmt::format("the answer is over {} bytes", request.sizeLimit)};
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+    if (redirectedTooOften_) {
+      return {.error = fmt::format("the server redirected it more than {} times", kMostRedirects),
+              .status = static_cast<int>(Status())};
+    }
     const bool succeeded = Status() / 100 == 2 || address::IsFile(request.url);
     curl_off_t retryAfter = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RETRY_AFTER, &retryAfter);
@@ -120,6 +128,7 @@ class Transfers::Transfer {
   }
 
   Clock::time_point begun_ = Clock::now();
+  bool redirectedTooOften_ = false;
   std::string body_;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
 };

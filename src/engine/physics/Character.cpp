@@ -11,6 +11,7 @@ constexpr float kSole = 0.05f;  // whatever ends lower than this above its feet 
 constexpr float kLeastMotion = 1e-4f;
 constexpr float kForwardBias = 0.5f;  // share by which a way out counts shorter when it lies straight ahead
 constexpr int kMostSlides = 4;
+constexpr float kBrush = 0.14f;  // of the motion, along what it meets: walking at least 8 degrees off straight into it
 constexpr float kLeastSlip = 0.35f;  // share of its pace at which it slips round something round that it walks into
 
 Convex CapsuleOf(const ColliderProxy& proxy) {
@@ -82,6 +83,8 @@ void Character::OnEnable() {
   Use<PhysicsSystem>().characters.Join(this);
 }
 
+void Character::Describe(Schema<Character>& schema) { schema.Member<&Character::slideKeeps>("slideKeeps"); }
+
 void Character::Walk(const Vec3& velocity) {
   if (!IsRunning()) return;
   GetClear();
@@ -109,12 +112,15 @@ void Character::Slide(Vec3 motion) {
     motion *= 1 - impact->fraction;
     const float left = glm::length(motion);
     motion -= normal * glm::dot(motion, normal);
+    const float along = glm::length(motion);
     // Walking straight at something round, it slips round on the side it leans to, or on its right when it leans to
     // neither, rather than stand pressed on its crown.
-    slipping = SlipsRound(*met) && glm::length(motion) < kLeastSlip * left;
+    slipping = SlipsRound(*met) && along < kLeastSlip * left;
     if (slipping) {
       const Vec3 side = glm::cross(normal, kUp);
-      motion = side * (glm::dot(side, motion) < 0 ? -1.0f : 1.0f) * kLeastSlip * left;
+      motion = side * (glm::dot(side, motion) < 0 ? -1.0f : 1.0f) * std::max(kLeastSlip, slideKeeps) * left;
+    } else if (along >= std::max(kLeastMotion, kBrush * left) && along < slideKeeps * left) {
+      motion *= slideKeeps * left / along;
     }
   }
   Owner().SetPosition(Position() + done);

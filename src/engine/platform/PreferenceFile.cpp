@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -33,6 +34,15 @@ int LockFolder(const fs::path& folder) {
   return descriptor;
 }
 
+// A folder that is gone keeps its inode for as long as the lock holds it open, so a folder of the same name that
+// another game made since is told from it.
+bool IsSameFolder(int descriptor, const fs::path& folder) {
+  struct stat held {};
+  struct stat named {};
+  return fstat(descriptor, &held) == 0 && held.st_nlink > 0 && stat(folder.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 bool Exists(const fs::path& file) {
   std::error_code ignored;
   return fs::exists(fs::symlink_status(file, ignored));
@@ -41,7 +51,8 @@ bool Exists(const fs::path& file) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder)
-    : file_(folder / "preferences.json"),
+    : folder_(folder),
+      file_(folder / "preferences.json"),
       copy_(folder / "preferences.good.json"),
       folderLock_(LockFolder(folder)),
       writer_([this] { WriteLoop(); }) {}
@@ -66,8 +77,24 @@ void PreferenceFile::Read(const Reader& reader) {
     Log::Warning("{} is missing, so play goes on from its last good copy", file_.string());
   }
   if (!text && Exists(copy_)) text = ReadOrSetAside(copy_, reader);
-  // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it.
-  Write(text.value_or("{}"));
+  // Brings the two files into step: a good file becomes the copy, and a damaged one gives way to it. With neither good,
+  // both have been set aside, and go: every save holds a record, so nothing is written for a game that has none yet.
+  if (text) {
+    Write(std::move(*text));
+  } else if (!mustNotOverwrite_) {
+    for (const fs::path& file : {file_, copy_}) unlink(file.c_str());
+  }
+}
+
+bool PreferenceFile::HoldsFolder() const { return IsSameFolder(folderLock_, folder_); }
+
+// Whatever is there now is another game's, or the player's fresh start: writing the old record would undo it.
+bool PreferenceFile::LosesFolder() {
+  if (HoldsFolder()) return false;
+  folderGone_ = true;
+  Log::Error("The data folder {} was removed or replaced while the game ran, so the game is no longer saved there",
+             folder_.string());
+  return true;
 }
 
 std::optional<std::string> PreferenceFile::ReadOrSetAside(const fs::path& file, const Reader& reader) {
@@ -118,6 +145,8 @@ void PreferenceFile::Wait() {
 }
 
 void PreferenceFile::WriteLoop() {
+  // What earlier games left when they were cut short in a write: from now on the game removes only what it made.
+  ClearLeftovers(folder_);
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait_for(lock, kRetryPause, [&] { return closing_ || requests_ > attempted_; });
@@ -135,6 +164,7 @@ void PreferenceFile::WriteLoop() {
 }
 
 bool PreferenceFile::TryWrite(const std::string& text) {
+  if (folderGone_ || LosesFolder()) return true;
   Failure failure = Failure::file;  // of the write that is under way, should it throw
   std::string why;
   try {
@@ -145,6 +175,7 @@ bool PreferenceFile::TryWrite(const std::string& text) {
   } catch (const std::system_error& error) {
     why = error.what();
   }
+  if (failure != Failure::none && LosesFolder()) return true;  // it went while the write was under way
   if (std::exchange(failing_, failure) == failure) return failure == Failure::none;
   switch (failure) {
     case Failure::none: Log::Info("Saving works again"); break;

@@ -31,18 +31,25 @@ class PreferenceFile {
   // Returns when the newest text is on disk or has just failed to get there.
   void Wait();
 
+  // Whether the folder at the path is still the one that the game has a claim on. Once it is not, nothing more is
+  // written.
+  bool HoldsFolder() const;
+
  private:
   std::optional<std::string> ReadOrSetAside(const std::filesystem::path& file, const Reader& reader);
   void SetAside(const std::filesystem::path& file, std::string_view verdict, std::string_view reason);
   void WriteLoop();
   bool TryWrite(const std::string& text);
+  bool LosesFolder();
 
+  std::filesystem::path folder_;
   std::filesystem::path file_;
   std::filesystem::path copy_;
   int folderLock_ = -1;
   bool mustNotOverwrite_ = false;  // a damaged file could not be set aside
   enum class Failure { none, file, copy };
   Failure failing_ = Failure::none;  // the writer's own
+  bool folderGone_ = false;          // the writer's own
 
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -53,6 +53,11 @@ bool Preferences::Has(const std::string& key) { return Use<Preferences>().values
 void Preferences::Delete(const std::string& key) { Changing().erase(key); }
 void Preferences::Flush() { Use<Preferences>().flushWanted_ = true; }
 
+bool Preferences::HoldsFolder() {
+  const Preferences* store = detail::installed<Preferences>;
+  return !store || store->file_->HoldsFolder();
+}
+
 json& Preferences::Changing() {
   Preferences& self = Use<Preferences>();
   self.changed_ = true;

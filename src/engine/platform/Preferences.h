@@ -36,6 +36,10 @@ class Preferences : public System {
   // Has the store written at the end of this frame. Pausing and quitting write what is left over, and wait for it.
   static void Flush();
 
+  // Whether the data folder is still the one that the game started with, and not removed or replaced under it. Once
+  // it is not, the game writes nothing more there. True where there is no store.
+  static bool HoldsFolder();
+
   // Whether the store may need a file of that name in the data folder.
   static bool OwnsFile(std::string_view fileName) { return fileName.starts_with("preferences."); }
 

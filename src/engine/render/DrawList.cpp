@@ -47,8 +47,9 @@ void DrawList::Gather(const Object& object, int parentLayer, LayerMask layers) {
     piece_.seeThrough = true;
     piece_.opacity = marked->OpacityFrom(view.eye);
   }
-  if (const auto* kept = object.Get<KeepInSight>(); kept && kept->IsRunning() && kept->showThrough) {
-    piece_.showsThrough = true;
+  if (const auto* kept = object.Get<KeepInSight>(); kept && kept->IsRunning()) {
+    piece_.kept = kept->overSigns;
+    piece_.showsThrough = kept->showThrough;
   }
   const int layer = object.layer == 0 ? parentLayer : object.layer;
   if (layers.Has(layer)) {

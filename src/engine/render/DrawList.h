@@ -90,6 +90,9 @@ class DrawList {
   // Whether what is being gathered is a figure that shows through whatever stands before it.
   bool ShowsThrough() const { return piece_.showsThrough; }
 
+  // Whether what is being gathered is a figure kept in sight that is painted again over the signs.
+  bool IsKept() const { return piece_.kept; }
+
   // These leave out what is not in view.
   void AddShadow(const Vec3& position, float radius, float strength);
   void AddDecal(Sprite sprite);      // flat on the ground
@@ -107,6 +110,7 @@ class DrawList {
   std::vector<PosedModel> solidModels;
   std::vector<PosedModel> fadedModels;
   std::vector<PosedModel> shownThrough;  // drawn again, where they are hidden
+  std::vector<PosedModel> keptFigure;    // drawn again over the signs in the world, where it is seen
   Triangles decals{.attributes = kSpriteAttributes};
   Triangles sprites{.attributes = kSpriteAttributes};
   Triangles markers{.attributes = kMarkerAttributes};
@@ -120,6 +124,7 @@ class DrawList {
     bool seeThrough = false;  // below a SeeThrough
     float opacity = 1;
     bool showsThrough = false;  // below a KeepInSight that shows through
+    bool kept = false;          // below a KeepInSight painted again over the signs
   };
 
   std::unordered_map<const ModelData*, std::size_t> copiesByModel_;

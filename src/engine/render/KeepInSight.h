@@ -7,11 +7,11 @@
 namespace engine {
 
 // Scenery marked `SeeThrough` that would hide this object from the camera turns see-through. The one enabled last
-// counts. With `showThrough`, the object's own figure is also drawn over whatever else stands before it: bodies,
-// bosses and props alike.
+// counts. With `showThrough`, the object's own figure is also drawn over whatever else lies before it: bodies, bosses
+// and props, the markers on the ground, and sprays of smoke and fire alike.
 class KeepInSight : public Component {
  public:
-  static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough); }
+  static void Describe(Schema<KeepInSight>& schema) { FIELDS(schema, showThrough, overSigns); }
 
   void OnEnable() override { current_ = this; }
 
@@ -22,6 +22,7 @@ class KeepInSight : public Component {
   static float OpacityOf(const Bounds& bounds, const Vec3& eye, float lowest);
 
   bool showThrough = false;
+  bool overSigns = false;  // painted again over the signs in the world, where it is seen
 
  private:
   static inline Ref<KeepInSight> current_;

@@ -81,6 +81,7 @@ void Model::Show(DrawList& list) const {
   if (!list.view.frustum.Meets(BoundsOf(pose))) return;
   const Color seen(Vec3(color), color.a * list.PieceOpacity());
   if (list.ShowsThrough()) list.shownThrough.push_back({model_.get(), pose, seen, _Alpha});
+  if (list.IsKept() && seen.a >= 1 && _Alpha <= 0) list.keptFigure.push_back({model_.get(), pose, seen, _Alpha});
   if (pose.size() == 1 && _Alpha <= 0) {
     list.AddStill(*model_, pose[0], seen);
   } else {

@@ -28,9 +28,9 @@ void SetUpFor(bool bodies, bool blended) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-// Showing a figure through what stands before it takes three steps.
+// Showing a figure through what stands before it takes three steps, once all else is painted.
 enum class ThroughStep {
-  Mark,   // the stencil marks where some surface of the figure lies behind what has been drawn
+  Mark,   // the stencil marks where some surface of the figure lies, hidden or not
   Clear,  // there, the depth goes back to the farthest
   Paint,  // and there the figure is painted, hiding itself as it would anywhere
 };
@@ -43,7 +43,7 @@ void SetUpShownThrough(ThroughStep step) {
   if (step == ThroughStep::Paint) return;
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   if (step == ThroughStep::Mark) {
-    glDepthFunc(GL_GREATER);
+    glDepthFunc(GL_ALWAYS);  // bodies hide it, and so do markers and effects, which leave no depth
     glDepthMask(GL_FALSE);
   } else {
     glDepthFunc(GL_ALWAYS);
@@ -86,13 +86,28 @@ void Painter::Paint(DrawList& list, const Color& background) {
     return glm::dot(Vec3(faded.pose[0][3]), list.view.forward);
   });
   PaintPosed(list.fadedModels, lighting);
-  PaintShownThrough(list.shownThrough, lighting);
 
   SetUpFor(/*bodies=*/false, /*blended=*/true);
   PaintBatch(list.sprites, spriteShader_, list.view.viewProjection);
+  PaintShownThrough(list.shownThrough, lighting);
 }
 
-// Where something stands before a figure, the figure is painted again over it, whole, as though nothing stood there.
+// The signs in the world hang out toward the camera, but never hide the figure kept in sight: wherever the figure is
+// seen, it is painted again over them. Signs do not write depth, so its own depth tells where it is seen; the offset
+// covers what painting it another way rounded differently.
+void Painter::PaintKeptOverSigns(DrawList& list) {
+  if (list.keptFigure.empty()) return;
+  const Lighting lighting(list);
+  SetUpFor(/*bodies=*/true, /*blended=*/false);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  PaintPosed(list.keptFigure, lighting);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// The figure is painted again over whatever lies before it, whole, as though nothing stood there: a body, a marker on
+// the ground, a burst of smoke. Where nothing does, it is painted over itself and looks as it did.
 void Painter::PaintShownThrough(const std::vector<DrawList::PosedModel>& figures, const Lighting& lighting) {
   if (figures.empty()) return;
   SetUpShownThrough(ThroughStep::Mark);

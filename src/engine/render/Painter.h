@@ -17,6 +17,9 @@ class Painter {
   // Into the bound target, which it clears to `background` first.
   void Paint(DrawList& list, const Color& background);
 
+  // Into the bound target, after the signs in the world: the figure kept in sight, where it is seen.
+  void PaintKeptOverSigns(DrawList& list);
+
   // Copies `scene` to the bound target, with smoothed edges and adjusted colours.
   void Finish(const RenderTarget& scene, const ColorAdjustments& adjustments);
 

@@ -148,6 +148,8 @@ void Renderer::DrawWorld(const Camera& camera, IVec2 size) {
   painter_->Paint(list, list.atmosphere.fog);
   RestoreDefaults();
   for (Overlay* overlay : overlays_) overlay->DrawInWorld(camera, size, stats_);
+  painter_->PaintKeptOverSigns(list);
+  RestoreDefaults();
   BindScreen(size);
   painter_->Finish(*scene_, list.adjustments);
 }

@@ -1,6 +1,7 @@
 #include "home/player/PlayerSafeZone.h"
 
 #include "core/sound/AudioManager.h"
+#include "engine/physics/Physics.h"
 #include "home/player/Zone.h"
 #include "home/wallet/Tag.h"
 
@@ -24,6 +25,7 @@ void PlayerSafeZone::OnFirstFrame() {
 }
 
 void PlayerSafeZone::OnFixedStep() {
+  stoodAt_ = std::exchange(standsAt_, Position());
   Detect(interactPostion->Position(), range, Env);
   const auto isTree = [](const Collider* found) { return found->Owner().tag == Tag::Env; };
   anim->SetBool("chop", hasAxe && std::ranges::any_of(interactObject, isTree));
@@ -42,15 +44,33 @@ void PlayerSafeZone::StopMoving(bool state) {
 
 void PlayerSafeZone::SoundStepFX() { AudioManager::instance->PlayBaseSound("Sell", /*canpitch=*/true); }
 
+// Portals watch their own way in.
 void PlayerSafeZone::OnContactEnter(Collider& other) {
   const Object& area = other.Owner();
-  if (area.tag == Tag::Zone) inZone = true;
-  if (area.tag != Tag::Zone && area.tag != Tag::Gate) return;
+  if (area.tag != Tag::Zone) return;
+  if (StoodOn(other)) {
+    underfoot_.emplace_back(&other);
+    return;
+  }
+  inZone = true;
   if (auto* trigger = area.Get<ITrigger>()) trigger->Trigger();
+}
+
+// Whether he would have touched it where he stood a step ago: then it is the area that came.
+bool PlayerSafeZone::StoodOn(const Collider& area) const {
+  if (!stoodAt_) return false;
+  const Vec3 body = *stoodAt_ + characterController->WorldCenter() - Position();
+  const std::vector<Collider*> touched = Physics::OverlapSphere(body, characterController->WorldRadius());
+  return std::ranges::find(touched, &area) != touched.end();
 }
 
 void PlayerSafeZone::OnContactExit(Collider& other) {
   if (other.Owner().tag != Tag::Zone) return;
+  std::erase_if(underfoot_, [](const Ref<Collider>& area) { return !area; });
+  if (const auto untold = std::ranges::find(underfoot_, &other, &Ref<Collider>::Get); untold != underfoot_.end()) {
+    underfoot_.erase(untold);
+    return;
+  }
   inZone = false;
   if (auto* exit = other.Owner().Get<IExit>()) exit->Exit();
 }

@@ -4,7 +4,8 @@
 
 namespace home {
 
-// The hunter at home: he walks, and tells the areas that he enters and leaves.
+// The hunter at home: he walks, and tells the areas that he steps onto and off. An area that appears under him, or
+// grows until it reaches him, is not told: it waits until he has stepped off it and onto it again.
 class PlayerSafeZone : public Player {
  public:
   static void Describe(Schema<PlayerSafeZone>& schema);
@@ -27,6 +28,10 @@ class PlayerSafeZone : public Player {
 
  private:
   RoutineHandle arrival_;
+  bool StoodOn(const Collider& area) const;  // already at the fixed step before this one
+
+  std::optional<Vec3> stoodAt_, standsAt_;  // his feet at the last fixed step but one, and at the last
+  std::vector<Ref<Collider>> underfoot_;    // areas that came to him, untold
 };
 
 }  // namespace home

@@ -32,7 +32,7 @@ StatTag* RowOnScreen(int id) {
 void Announce(const Stat& stat) {
   if (!UIManager::instance) return;
   AudioManager::instance->PlayUISound("LevelUp");
-  UIManager::instance->ShowPopup(stat.name + " LEVEL UP ");
+  UIManager::instance->ShowPopup(stat.name + " LEVEL UP ");  // meant, with the blank at the end
 }
 
 bool PayCrystal(float price) {

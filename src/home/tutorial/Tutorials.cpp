@@ -140,7 +140,7 @@ void Tutorials::EndMoveStep() {
 }
 
 void Tutorials::GatherResource() {
-  Analytics::Send("Tutorial _Step1_End");
+  Analytics::Send("Tutorial _Step1_End");  // meant, blank and all: the reports know the step by this name
   Analytics::Send("Tutorial_Step2_Start");
   Start(PresentChests());
 }
@@ -164,14 +164,15 @@ Routine Tutorials::PresentChests() {
 }
 
 void Tutorials::LightUp() {
-  Analytics::Send("Tutorial _Step2_End");
+  Analytics::Send("Tutorial _Step2_End");  // meant, blank and all, as the first step's end
   Analytics::Send("Tutorial_Step3_Start");
   Anounce(kFlamePrompt);
   FadeIn(*prologuePopupCanvas, kFadeSeconds);
   Start(PresentFlame());
 }
 
-// The area comes last, so that it also notices a walker who stands there already.
+// The area comes once the flame has been shown. A walker who stands there already steps off it and on again, as onto
+// any square that appears under him.
 Routine Tutorials::PresentFlame() {
   guide->Begin(Errand::Flame, 0);
   co_await Until([this] { return guide->IsPresented(); });

@@ -19,7 +19,7 @@ Data::_Weapon& Saved(int weaponID) { return Data::RowOf(Record().weapons, weapon
 
 void FinishUpgradeLesson() {
   if (!TutorialStep::IsThrough() || !TutorialStep::IsDue(TutorialStep::kUpgradeWeapon)) return;
-  Log::Info("Finish Task 10");
+  Log::Info("Finish Task 10");  // meant: step 10 of the tutorial, which the reports call Tutorial12
   Analytics::Send("Tutorial12_End");
   TutorialStep::MarkDone(TutorialStep::kUpgradeWeapon);
   Tutorials::instance->guide->Dismiss();
@@ -35,7 +35,7 @@ void WeaponManager::OnFirstFrame() {
   Data::GrowTo(Record().weapons, weaponList->weapon.size());
   Saved(0).isUnlock = true;
   MendSavedWeapons();
-  EquipWeapon(Activity().currentWeapon);
+  Equip(Activity().currentWeapon);  // nobody chose it, so nothing is heard
 }
 
 void WeaponManager::MendSavedWeapons() const {
@@ -52,8 +52,12 @@ void WeaponManager::MendSavedWeapons() const {
 }
 
 void WeaponManager::EquipWeapon(int weaponID) {
+  if (Saved(weaponID).isUnlock) AudioManager::instance->PlayUISound("Click");
+  Equip(weaponID);
+}
+
+void WeaponManager::Equip(int weaponID) {
   if (Saved(weaponID).isUnlock) {
-    AudioManager::instance->PlayUISound("Click");
     currentWeaponID = Activity().currentWeapon = weaponID;
     Record().Save();
     ReadEquippedValues();

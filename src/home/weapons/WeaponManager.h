@@ -37,6 +37,7 @@ class WeaponManager : public Component {
 
  private:
   void MendSavedWeapons() const;
+  void Equip(int weaponID);  // EquipWeapon without its click
   void UpgradeWeapon(int weaponID);
   void ShowPurchase(int weaponID) const;
   void ReadEquippedValues();

@@ -17,14 +17,35 @@ constexpr int kFramesPerSecond = 60;
 // would lose the night's idle income and the missions' reset.
 constexpr const char* kDateBeforeNewDay = "DateBeforeNewDay";
 
-// The saved date follows the clock during play, so alone it would hide a midnight that was played through.
+// When the allowances were last refilled, by the clock of the time. A day is new when it is later than that one. The
+// saved date follows the clock during play, so alone it would hide a midnight that was played through.
+constexpr const char* kLastRefill = "LastRefill";
+
+// What held the day before the last refill came. Older games kept only this; their day is the earlier of the two.
 constexpr const char* kLastStart = "LastStart";
 
-bool IsOnAnotherDay(const std::optional<DateTime>& then, DateTime now) { return then && then->Date() != now.Date(); }
+std::optional<DateTime> Earlier(std::optional<DateTime> one, std::optional<DateTime> other) {
+  if (!one || !other) return one ? one : other;
+  return *one < *other ? one : other;
+}
+
+std::array<int*, 5> Allowances(Data::PlayerActivity& activity) {
+  return {&activity.spinCount, &activity.rewardBooster, &activity.rewardChest, &activity.rewardSilver,
+          &activity.explore};
+}
 
 void RefillAllowances(Data::PlayerActivity& activity) {
   activity.spinCount = activity.rewardBooster = activity.rewardChest = activity.rewardSilver = AdsCD::kDailyRewards;
   activity.explore = AdsCD::kDailyExplorations;
+}
+
+std::optional<DateTime> Moved(const std::optional<DateTime>& date, double seconds) {
+  return date ? std::optional(*date + seconds) : std::nullopt;
+}
+
+std::string Moved(const std::string& text, double seconds) {
+  const std::optional<DateTime> date = DateTime::Parse(text);
+  return date ? WorldTimeAPI::ParseString(*date + seconds) : text;
 }
 
 }  // namespace
@@ -75,47 +96,96 @@ void AdsCD::MarkFirstPlay() {
 }
 
 void AdsCD::BeginDay() {
-  const DateTime now = WorldTimeAPI::Instance->Currentdatetime();
-  savedDate_ = DateTime::Parse(Activity().date);
-  if (savedDate_) lastLogin = Activity().date;
+  startedAt_ = WorldTimeAPI::Instance->Currentdatetime();
+  foundDate_ = Activity().date;
+  if (DateTime::Parse(foundDate_)) lastLogin = foundDate_;
   const std::string uncredited = Preferences::GetString(kDateBeforeNewDay);
   if (DateTime::Parse(uncredited)) lastLogin = uncredited;
-  idleTime = now.SecondsSince(lastLogin).value_or(0);
+  idleTime = startedAt_.SecondsSince(lastLogin).value_or(0);
 
-  lastStart_ = DateTime::Parse(Preferences::GetString(kLastStart));
-  Preferences::SetString(kLastStart, WorldTimeAPI::ParseString(now));
-  newDay = canshowfeedback = IsNewDay(now);
-  if (newDay) BeginNewDay(now);
+  lastRefill_ = DateTime::Parse(Preferences::GetString(kLastRefill));
+  if (!lastRefill_ && DateTime::Parse(foundDate_)) {
+    lastRefill_ = Earlier(DateTime::Parse(foundDate_), DateTime::Parse(Preferences::GetString(kLastStart)));
+    if (lastRefill_) Preferences::SetString(kLastRefill, WorldTimeAPI::ParseString(*lastRefill_));
+  }
+  Preferences::Delete(kLastStart);
+  newDay = canshowfeedback = IsNewDay(startedAt_);
+  if (newDay) BeginNewDay(startedAt_);
 }
 
+// With a time service, days only go forward: a clock that goes back, or a zone that moves west, never brings a day
+// again. The service's own reading is trusted over a refill more than a day ahead of it, which a wrong clock gave.
+// Without a service, the device's clock is all there is, and any other day than the last refill's is a new one.
 bool AdsCD::IsNewDay(DateTime now) const {
-  return !savedDate_ || IsOnAnotherDay(savedDate_, now) || IsOnAnotherDay(lastStart_, now);
+  if (!lastRefill_) return true;
+  const WorldTimeAPI& clock = *WorldTimeAPI::Instance;
+  if (!clock.HasService()) return now.Date() != lastRefill_->Date();
+  return now.Date() > lastRefill_->Date() || (clock.IsTimeLoaded() && *lastRefill_ - now > DateTime::kSecondsPerDay);
 }
 
 void AdsCD::BeginNewDay(DateTime now) {
+  beforeRefill_ = Refill{.when = lastRefill_, .dateBeforeNewDay = Preferences::GetString(kDateBeforeNewDay)};
+  for (int* allowance : Allowances(Activity())) beforeRefill_->allowances.push_back(*allowance);
   dayBegun_ = newDay = canshowfeedback = true;
   RefillAllowances(Activity());
   Preferences::SetString(kDateBeforeNewDay, lastLogin);
   Activity().date = WorldTimeAPI::ParseString(now);
+  lastRefill_ = now;
+  Preferences::SetString(kLastRefill, WorldTimeAPI::ParseString(now));
 }
 
-// Every date written from the clock's old reading, so that the next start measures the time away and the day from
-// the clock that it will read. The day is then reckoned again on the clock as it is now: a start that was still the
-// same day by the old reading may be a new one by the service's.
+// A refill that the start's reading gave, where the service's says that the day of the last refill is not over. What
+// was spent of it since stays spent.
+void AdsCD::TakeBackNewDay() {
+  const Refill before = *std::exchange(beforeRefill_, std::nullopt);
+  auto allowance = before.allowances.begin();
+  for (int* now : Allowances(Activity())) *now = std::min(*now, *allowance++);
+  if (Preferences::Has(kDateBeforeNewDay)) {  // the home world has not yet begun the day
+    before.dateBeforeNewDay.empty() ? Preferences::Delete(kDateBeforeNewDay)
+                                    : Preferences::SetString(kDateBeforeNewDay, before.dateBeforeNewDay);
+  }
+  lastRefill_ = before.when;
+  if (lastRefill_) {
+    Preferences::SetString(kLastRefill, WorldTimeAPI::ParseString(*lastRefill_));
+  } else {
+    Preferences::Delete(kLastRefill);
+  }
+  dayBegun_ = newDay = canshowfeedback = false;
+}
+
+// The service's first answer in this process has moved the clock. Every date that this process wrote from the old
+// reading moves with it. The dates that earlier starts wrote move too only when they were all the device's own, at the
+// service's first answer ever; otherwise they are on the service's clock already, whatever the device did since. The
+// time away and the day are then reckoned again, once, on the service's clock.
 void AdsCD::MoveDates(double seconds) {
-  const auto moved = [seconds](const std::string& text) {
-    const std::optional<DateTime> date = DateTime::Parse(text);
-    return date ? WorldTimeAPI::ParseString(*date + seconds) : text;
-  };
-  Activity().date = moved(Activity().date);
-  lastLogin = moved(lastLogin);
-  for (const char* key : {kDateBeforeNewDay, kLastStart}) {
-    if (Preferences::Has(key)) Preferences::SetString(key, moved(Preferences::GetString(key)));
+  const bool earlierToo = WorldTimeAPI::Instance->fromDevice;
+  if (Activity().date != foundDate_ || earlierToo) Activity().date = Moved(Activity().date, seconds);
+  if (earlierToo) {
+    lastLogin = Moved(lastLogin, seconds);
+    foundDate_ = Moved(foundDate_, seconds);
+    if (Preferences::Has(kDateBeforeNewDay))
+      Preferences::SetString(kDateBeforeNewDay, Moved(Preferences::GetString(kDateBeforeNewDay), seconds));
+    if (beforeRefill_) {
+      beforeRefill_->when = Moved(beforeRefill_->when, seconds);
+      beforeRefill_->dateBeforeNewDay = Moved(beforeRefill_->dateBeforeNewDay, seconds);
+    }
   }
-  for (std::optional<DateTime>* date : {&savedDate_, &lastStart_}) {
-    if (*date) **date = **date + seconds;
+  if (dayBegun_ || earlierToo) {
+    lastRefill_ = Moved(lastRefill_, seconds);
+    if (lastRefill_) Preferences::SetString(kLastRefill, WorldTimeAPI::ParseString(*lastRefill_));
   }
-  if (const DateTime now = WorldTimeAPI::Instance->Currentdatetime(); !dayBegun_ && IsNewDay(now)) BeginNewDay(now);
+  startedAt_ = startedAt_ + seconds;
+  idleTime = startedAt_.SecondsSince(lastLogin).value_or(0);
+
+  const DateTime now = WorldTimeAPI::Instance->Currentdatetime();
+  if (dayBegun_ && beforeRefill_ && beforeRefill_->when) {
+    const std::optional<DateTime> refill = std::exchange(lastRefill_, beforeRefill_->when);
+    const bool wasDue = IsNewDay(now);
+    lastRefill_ = refill;
+    if (!wasDue) TakeBackNewDay();
+  } else if (!dayBegun_ && IsNewDay(now)) {
+    BeginNewDay(now);
+  }
   Record().Save();
 }
 

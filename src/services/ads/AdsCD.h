@@ -44,17 +44,26 @@ class AdsCD : public Component {
   void ShowAdsInterstial() { ShowAdsInterstitial({}); }
 
  private:
+  // What a refill replaced, so that it can be taken back.
+  struct Refill {
+    std::optional<DateTime> when;  // of the refill before
+    std::string dateBeforeNewDay;
+    std::vector<int> allowances;
+  };
+
   void MarkFirstPlay();
   void BeginDay();
   bool IsNewDay(DateTime now) const;
   void BeginNewDay(DateTime now);
+  void TakeBackNewDay();
   void MoveDates(double seconds);
   void AskForRemoteValues();
 
-  // As this start found them, on the clock's latest reading.
-  std::optional<DateTime> savedDate_;
-  std::optional<DateTime> lastStart_;
-  bool dayBegun_ = false;  // at this start
+  DateTime startedAt_;                  // the clock's reading at this start, moved with the dates
+  std::string foundDate_;               // the saved date as this start found it
+  std::optional<DateTime> lastRefill_;  // on the clock's latest reading
+  std::optional<Refill> beforeRefill_;  // while the refill of this start may yet be taken back
+  bool dayBegun_ = false;               // at this start
 };
 
 }  // namespace services

@@ -71,7 +71,7 @@ void AdsManager::OnAdsInitialised() {
 
 void AdsManager::OnAdLoaded(AdKind kind) {
   if (kind != AdKind::Banner) FailuresOf(kind) = 0;
-  Log::Info("{} loaded success", NameOf(kind));
+  Log::Info("{} loaded success", NameOf(kind));  // meant, in these words, as the failure below
 }
 
 void AdsManager::OnAdLoadFailed(AdKind kind) {

@@ -1,5 +1,7 @@
 #include "services/catalogue/AssetBundleLoading.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/base/Files.h"
 #include "engine/net/Address.h"
 #include "engine/net/Bundle.h"
@@ -41,23 +43,24 @@ bool Accept(const AssetURL& entry) {
   return false;
 }
 
-// The other names of the catalogue whose files count against the room that downloads may take.
-std::vector<std::string> NeighboursOf(const std::string& name, const AssetDataJson& catalogue) {
-  std::vector<std::string> names;
+std::set<std::string> NamesOf(const AssetDataJson& catalogue) {
+  std::set<std::string> names;
   for (const AssetURL& entry : catalogue.assetURLs) {
-    if (entry.assetName != name && DataFiles::IsFreeName(entry.assetName)) names.push_back(entry.assetName);
+    if (DataFiles::IsFreeName(entry.assetName)) names.insert(entry.assetName);
   }
-  std::ranges::sort(names);
-  names.erase(std::ranges::unique(names).begin(), names.end());
   return names;
 }
 
-void CheckRoom(const std::vector<std::string>& neighbours, std::size_t bytes) {
+// Everything in the folder of downloads counts, whatever brought it, but for the file that the download replaces.
+void CheckRoom(const std::string& name, std::size_t bytes) {
   std::uintmax_t taken = bytes;
-  for (const std::string& name : neighbours) {
-    const fs::path file = DataFiles::PathOf(name);
-    std::error_code error;
-    if (fs::is_regular_file(fs::symlink_status(file, error))) taken += fs::file_size(file, error);
+  std::error_code error;
+  for (fs::directory_iterator entry(DataFiles::BundlePath(""), error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (entry->path().filename() != name && fs::is_regular_file(entry->symlink_status(ignored))) {
+      taken += fs::file_size(entry->path(), ignored);
+    }
   }
   if (taken > AssetBundleLoading::kMostKeptBytes) {
     throw std::runtime_error(
@@ -65,9 +68,47 @@ void CheckRoom(const std::vector<std::string>& neighbours, std::size_t bytes) {
   }
 }
 
+// What the folder of downloads holds beyond the names that a catalogue lists: downloads that no catalogue that was
+// stored ever listed, since the game stopped first, those that the host no longer lists, and what writes that were
+// cut short left. Gives what could not be removed.
+std::vector<std::string> Prune(const fs::path& folder, const std::set<std::string>& listed) {
+  std::vector<fs::path> unlisted;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (!listed.contains(entry->path().filename().string())) unlisted.push_back(entry->path());
+  }
+  std::vector<std::string> kept;
+  for (const fs::path& file : unlisted) {
+    fs::remove_all(file, error);
+    if (error) kept.push_back(fmt::format("{} ({})", ForLog(file.filename().string()), error.message()));
+  }
+  return kept;
+}
+
+// A folder of the game's own, and no link to one elsewhere.
+void MakeBundleFolder() {
+  const fs::path folder = DataFiles::BundlePath("");
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (fs::exists(status) && !fs::is_directory(status)) fs::remove(folder, error);
+  fs::create_directories(folder, error);
+}
+
 void Write(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path());
   ReplaceFile(file, bytes);
+}
+
+// Downloads used to lie in the data folder itself; those that the stored catalogue names move to their folder.
+void MoveIntoBundleFolder(const AssetDataJson& stored) {
+  for (const std::string& name : NamesOf(stored)) {
+    std::error_code error;
+    const fs::path old = DataFiles::PathOf(name);
+    if (fs::is_regular_file(fs::symlink_status(old, error)) &&
+        !fs::exists(fs::symlink_status(DataFiles::BundlePath(name), error))) {
+      fs::rename(old, DataFiles::BundlePath(name), error);
+    }
+  }
 }
 
 bool HoldsBundle(const fs::path& file) {
@@ -123,6 +164,7 @@ void AssetBundleLoading::OnCreate() {
 }
 
 void AssetBundleLoading::OnFirstFrame() {
+  MakeBundleFolder();
   std::optional<std::string> storedText;
   try {
     storedText = ReadPlainFile(jsonAssetLocalPath, kCatalogueLimits);
@@ -140,14 +182,17 @@ void AssetBundleLoading::OnFirstFrame() {
     }
     if (stored) {
       stored_ = std::move(*stored);
-      Check();
+      MoveIntoBundleFolder(stored_);
     }
   }
+  RemoveUnlisted(stored_);
+  Check();
   Resync();
 }
 
 void AssetBundleLoading::FirstRun() {
   stored_ = assetDataAndroid;
+  RemoveUnlisted(stored_);
   StoreCatalogue(stored_.Encipher(Key()));
   FetchCatalogue([this](const std::string& text, const AssetDataJson& served) {
     Bring(std::make_shared<Update>(Update{.served = served, .text = text, .firstRun = true}));
@@ -158,9 +203,9 @@ void AssetBundleLoading::Check() {
   for (const AssetURL& entry : stored_.assetURLs) {
     std::error_code ignored;
     // What is no plain file is as good as missing: the stage loader will not read it.
-    if (!Accept(entry) || fs::is_regular_file(fs::symlink_status(DataFiles::PathOf(entry.assetName), ignored)))
+    if (!Accept(entry) || fs::is_regular_file(fs::symlink_status(DataFiles::BundlePath(entry.assetName), ignored)))
       continue;
-    Download(entry, NeighboursOf(entry.assetName, stored_), [](bool) {});
+    Download(entry, [](bool) {});
   }
 }
 
@@ -200,7 +245,7 @@ void AssetBundleLoading::Bring(const std::shared_ptr<Update>& update) {
       continue;
     }
     ++update->left;
-    Download(entry, NeighboursOf(entry.assetName, update->served), [this, update, name = entry.assetName](bool saved) {
+    Download(entry, [this, update, name = entry.assetName](bool saved) {
       if (saved) update->saved.insert(name);
       if (--update->left == 0) Conclude(*update);
     });
@@ -232,33 +277,28 @@ void AssetBundleLoading::Conclude(const Update& update) {
   if (text != storedText_) StoreCatalogue(text);
 }
 
-// Whatever an earlier catalogue brought and this one no longer lists goes, so that a host which renames its files
-// cannot fill the disk. Only names that a download may have are ever removed.
-void AssetBundleLoading::RemoveUnlisted(const AssetDataJson& served) {
-  std::vector<fs::path> gone;
+// Whatever the folder of downloads holds that this catalogue does not list goes, so that a host which renames its
+// files cannot fill the disk, nor can what a start that was cut short fetched. Nothing else is ever removed.
+void AssetBundleLoading::RemoveUnlisted(const AssetDataJson& listed) {
   std::erase_if(stored_.assetURLs, [&](const AssetURL& entry) {
-    if (served.Find(entry.assetName) || !DataFiles::IsFreeName(entry.assetName)) return false;
-    if (unlisted_.insert(entry.assetName).second) gone.push_back(DataFiles::PathOf(entry.assetName));
+    if (listed.Find(entry.assetName)) return false;
+    unlisted_.insert(entry.assetName);
     return true;
   });
-  if (gone.empty()) return;
-  const auto remove = [gone] {
-    for (const fs::path& file : gone) {
-      std::error_code error;
-      if (!fs::is_directory(fs::symlink_status(file, error))) fs::remove(file, error);
-      if (error) throw std::system_error(error, "cannot remove " + file.string());
-    }
+  for (const std::string& name : NamesOf(listed)) unlisted_.erase(name);
+  const auto kept = std::make_shared<std::vector<std::string>>();
+  const auto prune = [folder = DataFiles::BundlePath(""), names = NamesOf(listed), kept] {
+    *kept = Prune(folder, names);
   };
   ++unfinished_;
-  FileWorker::Post(this, remove, [this, count = gone.size()](const std::string& error) {
+  FileWorker::Post(this, prune, [this, kept](const std::string&) {
     --unfinished_;
-    if (error.empty()) return Log::Info("Removed {} files that the catalogue no longer lists", count);
-    Log::Warning("{}", error);
+    // It takes room from the downloads, and harms nothing else.
+    if (!kept->empty()) Log::Info("Cannot remove from the folder of downloads: {}", fmt::join(*kept, ", "));
   });
 }
 
-void AssetBundleLoading::Download(const AssetURL& entry, std::vector<std::string> neighbours,
-                                  const Settled& onSettled) {
+void AssetBundleLoading::Download(const AssetURL& entry, const Settled& onSettled) {
   const std::string& name = entry.assetName;
   const std::string url = address::Resolve(Android_jsonAssetPath, entry.assetLink);
   if (const auto objection = address::Objection(url, address::IsFile(Android_jsonAssetPath))) {
@@ -271,16 +311,15 @@ void AssetBundleLoading::Download(const AssetURL& entry, std::vector<std::string
 
   // The check and the re-sync may both be fetching this file, and the older catalogue's must not land last.
   const int number = ++downloadsBegun_;
-  Get(url, /*isBundle=*/true,
-      [this, name, number, neighbours = std::move(neighbours), onSettled](HttpAnswer answer) mutable {
-        if (!answer.Ok()) {
-          Log::Warning("Error while Downloading Data: {}", answer.error);
-          return onSettled(false);
-        }
-        if (number < newestArrived_[name] || unlisted_.contains(name)) return onSettled(false);
-        newestArrived_[name] = number;
-        Start(SaveDownload(name, number, std::move(answer.body), std::move(neighbours), onSettled));
-      });
+  Get(url, /*isBundle=*/true, [this, name, number, onSettled](HttpAnswer answer) mutable {
+    if (!answer.Ok()) {
+      Log::Warning("Error while Downloading Data: {}", answer.error);
+      return onSettled(false);
+    }
+    if (number < newestArrived_[name] || unlisted_.contains(name)) return onSettled(false);
+    newestArrived_[name] = number;
+    Start(SaveDownload(name, number, std::move(answer.body), onSettled));
+  });
 }
 
 void AssetBundleLoading::Get(const std::string& url, bool isBundle, std::function<void(HttpAnswer)> onAnswer) {
@@ -299,9 +338,8 @@ void AssetBundleLoading::Get(const std::string& url, bool isBundle, std::functio
 // The catalogue has no digests, so this is all that keeps a server's rubbish from replacing stages that work: a bundle
 // that opens gives way only to one whose every document the game could use, checked as the game itself would check
 // it, a document a frame.
-Routine AssetBundleLoading::SaveDownload(std::string name, int number, std::string bytes,
-                                         std::vector<std::string> neighbours, Settled onSettled) {
-  const fs::path file = DataFiles::PathOf(name);
+Routine AssetBundleLoading::SaveDownload(std::string name, int number, std::string bytes, Settled onSettled) {
+  const fs::path file = DataFiles::BundlePath(name);
   const auto shared = std::make_shared<const std::string>(std::move(bytes));
   ++unfinished_;
   // Read by the file worker, so that it comes after any write of the file that was asked for before.
@@ -335,19 +373,19 @@ Routine AssetBundleLoading::SaveDownload(std::string name, int number, std::stri
     Log::Warning("Error: {}", fault);
     onSettled(false);
   } else {
-    const auto write = [file, shared, neighbours = std::move(neighbours)] {
-      CheckRoom(neighbours, shared->size());
+    const auto write = [file, shared, name] {
+      CheckRoom(name, shared->size());
       Write(file, *shared);
     };
-    Save(name, write, [this, name, onSettled](bool saved) {
+    Save(file, write, [this, name, onSettled](bool saved) {
       if (saved) ListURLLoadingDone[name] = true;
       onSettled(saved);
     });
   }
 }
 
-void AssetBundleLoading::Save(const std::string& name, std::function<void()> write, const Settled& onSettled) {
-  const auto report = [this, shown = WithBackslashes(DataFiles::PathOf(name)), onSettled](const std::string& error) {
+void AssetBundleLoading::Save(const fs::path& file, std::function<void()> write, const Settled& onSettled) {
+  const auto report = [this, shown = WithBackslashes(file), onSettled](const std::string& error) {
     --unfinished_;
     if (error.empty()) {
       Log::Info("Saved Data to: {}", shown);
@@ -364,8 +402,7 @@ void AssetBundleLoading::Save(const std::string& name, std::function<void()> wri
 void AssetBundleLoading::StoreCatalogue(std::string text) {
   storedText_ = text;
   Save(
-      jsonAssetLocalPath.filename(), [file = jsonAssetLocalPath, text = std::move(text)] { Write(file, text); },
-      [](bool) {});
+      jsonAssetLocalPath, [file = jsonAssetLocalPath, text = std::move(text)] { Write(file, text); }, [](bool) {});
 }
 
 Routine AssetBundleLoading::LoadObject(std::filesystem::path assetbundle_path, std::string objectname) {

@@ -50,12 +50,11 @@ class AssetBundleLoading : public Component {
   void FetchCatalogue(std::function<void(const std::string& text, const AssetDataJson&)> onFetched);
   void Bring(const std::shared_ptr<Update>& update);
   void Conclude(const Update& update);
-  void RemoveUnlisted(const AssetDataJson& served);
-  void Download(const AssetURL& entry, std::vector<std::string> neighbours, const Settled& onSettled);
+  void RemoveUnlisted(const AssetDataJson& listed);
+  void Download(const AssetURL& entry, const Settled& onSettled);
   void Get(const std::string& url, bool isBundle, std::function<void(HttpAnswer)> onAnswer);
-  Routine SaveDownload(std::string name, int number, std::string bytes, std::vector<std::string> neighbours,
-                       Settled onSettled);
-  void Save(const std::string& name, std::function<void()> write, const Settled& onSettled);
+  Routine SaveDownload(std::string name, int number, std::string bytes, Settled onSettled);
+  void Save(const std::filesystem::path& file, std::function<void()> write, const Settled& onSettled);
   void StoreCatalogue(std::string text);
   NamedList<bool> Progress() const { return {ListURLLoadingDone.begin(), ListURLLoadingDone.end()}; }
 
@@ -64,7 +63,7 @@ class AssetBundleLoading : public Component {
   std::map<std::string, std::string> ListURLBundleLoading;  // links, by entry name
   std::string storedText_;
   AssetDataJson stored_;            // what the stored catalogue says is in the data folder
-  std::set<std::string> unlisted_;  // names that the host no longer lists, whose files are gone
+  std::set<std::string> unlisted_;  // names that the host no longer lists, whose files go
   int downloadsBegun_ = 0;
   std::map<std::string, int> newestArrived_;  // by entry name
   int unfinished_ = 0;

@@ -27,9 +27,56 @@ std::string AssetDataJson::Encipher(const std::string& key) const {
   return StringEncryption(key).Encrypt(ToJsonText({{"assetURLs", entries}}));
 }
 
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    std::uint32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next >> 6) != 0x2) return false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    at += length;
+  }
+  return true;
+}
+
+// The catalogue's JSON object, or an exception that says what stood in the way.
+nlohmann::json Open(std::string_view text, const std::string& key) {
+  if (text.empty()) throw std::runtime_error("it is empty");
+  const std::optional<std::string> bytes = engine::crypto::FromBase64(text);
+  if (!bytes) throw std::runtime_error("it is not Base64 text");
+  const std::optional<std::string> plain = engine::crypto::DecryptAes(*bytes, key, key);
+  if (!plain) throw std::runtime_error("it does not decipher with the game's key");
+  if (!IsUtf8(*plain)) throw std::runtime_error("it deciphers to a text that is not UTF-8");
+  bool tooDeep = false;
+  const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+    tooDeep = tooDeep || depth > kMostJsonDepth;
+    return !tooDeep;
+  };
+  nlohmann::json parsed = nlohmann::json::parse(*plain, watchDepth, /*allow_exceptions=*/false);
+  if (tooDeep) throw std::runtime_error(fmt::format("it deciphers to JSON nested more than {} deep", kMostJsonDepth));
+  if (parsed.is_discarded()) throw std::runtime_error("it deciphers to a text that is not JSON");
+  if (!parsed.is_object()) {
+    throw std::runtime_error(fmt::format("it deciphers to a JSON {}, not an object", parsed.type_name()));
+  }
+  return parsed;
+}
+
+}  // namespace
+
 AssetDataJson AssetDataJson::Read(std::string_view text, const std::string& key) {
-  const auto json = ParseJsonObject(StringEncryption(key).Decrypt(text).value_or(""));
-  if (!json) throw std::runtime_error("it cannot be deciphered and read");
+  const std::optional<nlohmann::json> json = Open(text, key);
   const auto entries = json->find("assetURLs");
   if (entries == json->end() || !entries->is_array()) throw std::runtime_error("it has no list of entries");
   if (entries->size() > kMostEntries) {

@@ -37,8 +37,11 @@ void WorldTimeAPI::OnCreate() {
   const std::string& host = Use<Endpoints>().timeHost;
   if (host.empty()) return;
   API_URL = host + std::string(kPath);
-  const double lead = ParseNumber(Preferences::GetString(kServiceLead)).value_or(0);
-  if (std::abs(lead) < kLongestLead) serviceLead_ = lead;
+  const std::optional<double> lead = ParseNumber(Preferences::GetString(kServiceLead));
+  if (lead && std::abs(*lead) < kLongestLead) {
+    serviceLead_ = *lead;
+    hadLead_ = true;
+  }
 }
 
 DateTime WorldTimeAPI::Currentdatetime() {
@@ -73,6 +76,7 @@ void WorldTimeAPI::ReadAnswer(const HttpAnswer& answer) {
 void WorldTimeAPI::RememberLead() {
   const double lead = std::round(*_currentDateTime - DateTime{Engine::Current().Device().LocalTime()});
   rebasedBy = lead - serviceLead_;
+  fromDevice = !std::exchange(hadLead_, true);
   serviceLead_ = lead;
   Preferences::SetString(kServiceLead, fmt::format("{:.0f}", lead));
   if (rebasedBy != 0) onRebase.Emit();

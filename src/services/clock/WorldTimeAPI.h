@@ -23,6 +23,7 @@ class WorldTimeAPI : public Component {
   // Cheap enough for every frame. Reading it is what makes the clock ask the service.
   DateTime Currentdatetime();
   bool IsTimeLoaded() const { return _currentDateTime.has_value(); }
+  bool HasService() const { return !API_URL.empty(); }
 
   // The saved form, "2024-05-01 07:30:05"; DateTime::Parse reads it back.
   static std::string ParseString(DateTime dateTime) { return dateTime.ToString(); }
@@ -36,10 +37,13 @@ class WorldTimeAPI : public Component {
   static std::string FormatTimeMMSS(double second, bool isShowMilisecond = false);
   static std::string FormatTimeHHMMSS(double second);
 
-  // When an answer moves the clock, by `rebasedBy` whole seconds: the dates written from the old reading are that far
-  // off. It happens at the first answer ever, and when the device's clock or zone has changed since the last.
+  // When an answer moves the clock, by `rebasedBy` whole seconds: the dates written in this process from the old
+  // reading are that far off. It happens at the first answer ever, when `fromDevice` is set, since every date written
+  // until then was the device's own; and when the device's clock or zone has changed since the last answer, when the
+  // dates that earlier starts wrote are the service's and stay as they are.
   Signal onRebase;
   double rebasedBy = 0;
+  bool fromDevice = false;
 
  private:
   void FetchIfDue();
@@ -50,6 +54,7 @@ class WorldTimeAPI : public Component {
   std::string API_URL;                       // empty when there is no time service
   std::optional<DateTime> _currentDateTime;  // what the service said
   double serviceLead_ = 0;                   // seconds that the service was ahead of the device at its last answer
+  bool hadLead_ = false;                     // the service has answered at some start
   double answeredAt_ = 0;                    // uptime
   double nextFetchAt_ = 0;                   // uptime
   bool fetching_ = false;

@@ -14,6 +14,7 @@ constexpr double kLongestWaitSeconds = 360;
 constexpr int kTooManyRequests = 429;
 
 std::string TimeOutMessage(std::string_view what, std::string_view name) {
+  // Meant, spelling and all, as are the spacing and the trailing blanks of the lines below: the logs are read for them.
   return fmt::format("{} {} fail, becuz time out! Check your network please!", what, name);
 }
 
@@ -24,7 +25,7 @@ void LogFailedFetch(const HttpAnswer& answer) {
   if (answer.status == kTooManyRequests) {
     Log::Info("Fetch throttled until {}", (DeviceTime() + answer.retryAfter).ToString());
   } else {
-    Log::Info("Fetch failed for unknown reason ");
+    Log::Info("Fetch failed for unknown reason ");  // meant, with the blank at the end
   }
   Log::Warning("There is no remote configuration: {}", answer.Ok() ? "the answer is not a JSON object" : answer.error);
 }

@@ -8,15 +8,18 @@
 #include "enemies/bosses/Boss.h"
 #include "home/player/Player.h"
 #include "home/wallet/CurrencyManager.h"
+#include "playtest/Campaigns.h"
 
 namespace playtest {
 
 namespace {
 
-constexpr std::size_t kLastGate = 6;
 constexpr int kRunsToRecover = 2;
 
-bool IsLastBossDead() { return Record().gates.size() > kLastGate && Record().gates[kLastGate].isComplete; }
+bool IsLastBossDead() {
+  static const std::size_t lastGate = CampaignStages() - 1;
+  return Record().gates.size() > lastGate && Record().gates[lastGate].isComplete;
+}
 
 Ending EndingOfStage() {
   if (Stage().currentMap->boss->isDead()) return Ending::Win;

@@ -46,7 +46,7 @@ void BatBoss_Idle::Enter() { owner.Animate("Idle"); }
 void BatBoss_Moving::Enter() { roam.Begin(owner, "Move"); }
 
 void BatBoss_Moving::OnFrame() {
-  Log::Debug("Bat boss moving");
+  Log::Debug("Bat boss moving");  // meant: once in every frame of the roam, and so only at the debug level
   roam.ContinueUntil(owner, kRoamSeconds, owner.attack1_State);
 }
 
@@ -55,7 +55,7 @@ void BatBoss_Moving::OnFrame() {
 void BatBoss_Attack1::Enter() {
   countAttack = 0;
   time = timeBeetweenAttack;
-  ++countAttack1;
+  ++countAttack1;  // meant: a visit counts here and again at each dive, so numberOfAttack1 6 is three visits
   isAttacking = false;
   owner.SetCanMove(false);
 }
@@ -71,7 +71,7 @@ void BatBoss_Attack1::OnFrame() {
   if (isAttacking) owner.TurnTowardPlayer();
   if (countAttack >= owner.numberOfAttack1 || time < timeBeetweenAttack) return;
   time = 0;
-  ++countAttack1;
+  ++countAttack1;  // meant: the visit's second count; see Enter
   owner.anim->SetTrigger("Attack1");
 }
 
@@ -148,7 +148,7 @@ void BatBoss_Attack2::OnFrame() {
 }
 
 void BatBoss_Attack2::DrawPass() {
-  Log::Info("Drawing indicator in 1s");
+  Log::Info("Drawing indicator in 1s");  // meant: the old words stay, though the pass comes half a second later
   isDrawingIndicator = true;
   const BossZone& arena = Boss::Arena();
   startPoint = {PointOutside(arena.minX, arena.maxX), owner.Position().y, PointOutside(arena.minZ, arena.maxZ)};

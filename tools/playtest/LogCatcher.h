@@ -10,7 +10,7 @@
 namespace playtest {
 
 // Collects the log and the analytics events for as long as it lives. Either may come from any thread.
-class Journal {
+class LogCatcher {
  public:
   struct Line {
     engine::LogLevel level;
@@ -22,16 +22,16 @@ class Journal {
     std::vector<std::pair<std::string, std::string>> parameters;
   };
 
-  Journal() {
+  LogCatcher() {
     engine::Log::Redirect([this](engine::LogLevel level, std::string_view text) {
       const std::scoped_lock lock(mutex_);
       lines_.push_back({level, std::string(text)});
       if (level >= engine::LogLevel::Error) errors_.emplace_back(text);
     });
   }
-  Journal(const Journal&) = delete;
-  Journal& operator=(const Journal&) = delete;
-  ~Journal() { engine::Log::Redirect({}); }
+  LogCatcher(const LogCatcher&) = delete;
+  LogCatcher& operator=(const LogCatcher&) = delete;
+  ~LogCatcher() { engine::Log::Redirect({}); }
 
   void Add(Event event) {
     const std::scoped_lock lock(mutex_);
