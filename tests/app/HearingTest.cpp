@@ -107,7 +107,26 @@ TEST_F(Hearing, EveryShotHitAndTapStandsSixLUOverTheMusicsMedian) {
   EXPECT_EQ(judge({"Moving"}), 14);
 }
 
-TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP) {
+// Home left alone, and a stage walked up against its own enemies: what a player hears most of the time.
+TEST_F(Hearing, HomeAndAnOrdinaryFightAreAboutMinus18LUFS) {
+  const auto aboutMinus18 = testing::AllOf(testing::Gt(-19), testing::Lt(-17));
+  LaunchHome(Veteran());
+  Recorder recorder(*driver);
+  EXPECT_THAT(IntegratedLoudness(HearTheTune(*driver, recorder), Mixer::kLoopbackRate), aboutMinus18);
+
+  EnterStage(1);
+  Stage().SetLightDuration(600);
+  Hunter().SetCurrentHP(1e9f);
+  recorder.Take();
+  driver->Stick({0, 1});
+  driver->Play(20);
+  EXPECT_THAT(IntegratedLoudness(recorder.Take(), Mixer::kLoopbackRate), aboutMinus18);
+  EXPECT_GT(Hunter().Position().z, 30) << "he walked up the trail";
+}
+
+// The fastest gun amid 150 is the loudest that the game gets: each of its shots and deaths stands 6 LU over the
+// music, and they come several times a second.
+TEST_F(Hearing, TheBusiestFightsAreMinus19ToMinus14LUFSWithTheirTruePeaksUnderMinus1dBTP) {
   for (const int weapon : {0, 2, 5}) {
     SCOPED_TRACE(weapon);
     Data::MainData record = Veteran();
@@ -123,7 +142,7 @@ TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP
       driver->Play(1);
     }
     const std::vector<float> fight = recorder.Take();
-    EXPECT_THAT(IntegratedLoudness(fight, Mixer::kLoopbackRate), testing::AllOf(testing::Gt(-21), testing::Lt(-15)));
+    EXPECT_THAT(IntegratedLoudness(fight, Mixer::kLoopbackRate), testing::AllOf(testing::Gt(-19), testing::Lt(-13.5)));
     EXPECT_LT(TruePeak(fight), -1);
   }
 }
