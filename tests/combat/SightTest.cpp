@@ -216,6 +216,8 @@ Region DrawnHunter() {
   return drawn;
 }
 
+constexpr float kBeside = 40;  // canvas units round his figure and bar
+
 struct Crowd {
   int stage;
   std::string_view name;
@@ -246,23 +248,36 @@ class InACrowd : public Seen, public testing::WithParamInterface<Crowd> {
 };
 
 // Enemies press round him, the discs of their blasts lie under him and burst, he fires and is hit, and numbers rise
-// all round: at every moment most of his figure is seen, and no number is drawn over him or his bar.
+// all round: at every moment most of his figure is seen, no number is drawn over him or his bar, and those put beside
+// him do not pile up on each other.
 TEST_P(InACrowd, HeIsSeenThroughTheCrowdAndItsNumbers) {
   const Crowd& crowd = GetParam();
   Gather(crowd.stage);
   Hunter().Owner().Get<Model>()->shadow = 0;
   Object* const hunter = &Hunter().Owner();
   int numbers = 0;
+  int piled = 0;
   for (int shot = 0; shot < 16; ++shot) {
     for (int frame = 0; frame < 12; ++frame) {
       driver->Step();
       const Region him = DrawnHunter();
+      std::vector<Region> besideHim;
       for (const DamageText* number : World::Current().Root().GetAllBelow<DamageText>()) {
         if (number->txtDamage->color.a <= 0.05f) continue;
         ++numbers;
-        const Region shared = ShownText(*number->txtDamage).Within(him);
+        const Region drawn = ShownText(*number->txtDamage);
+        const Region shared = drawn.Within(him);
         EXPECT_TRUE(shared.IsEmpty()) << "\"" << number->txtDamage->text << "\" over him at " << shot * 0.2f << " s"
                                       << " by " << shared.Size().x << " x " << shared.Size().y;
+        if (!drawn.Within({him.min - kBeside, him.max + kBeside}).IsEmpty()) besideHim.push_back(drawn);
+      }
+      for (std::size_t a = 0; a < besideHim.size(); ++a) {
+        for (std::size_t b = a + 1; b < besideHim.size(); ++b) {
+          // Over half of one lies on the other: two numbers read as one smudge.
+          const Vec2 shared = besideHim[a].Within(besideHim[b]).Size();
+          const Vec2 smaller = glm::min(besideHim[a].Size(), besideHim[b].Size());
+          piled += shared.x > 0 && shared.y > 0 && shared.x * shared.y > 0.5f * smaller.x * smaller.y;
+        }
       }
     }
     // All that is drawn, but for him and the ground, covers him.
@@ -284,6 +299,9 @@ TEST_P(InACrowd, HeIsSeenThroughTheCrowdAndItsNumbers) {
     if (shot == 6) Photograph(fmt::format("hunter-in-{}", crowd.name));
   }
   EXPECT_GT(numbers, 200) << "too few hits to judge";
+  // Two numbers that rise from enemies at his side may still cross now and then, as they may anywhere; but those put
+  // out of his way pile up no more. The first swarm piled them 129 times before.
+  EXPECT_LE(piled, 5) << "times that two numbers beside him lay one over the other";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, InACrowd,

@@ -57,7 +57,14 @@ void DamageText::Init(float damage, const Vec3& position, bool crit) {
   Owner().SetRotation(FromAngles(kTilt));
   Owner().SetPosition(position + Vec3{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)});
   RiseAndFade();
+  besideHim_ = false;
   KeepOffTheHunter();
+}
+
+void DamageText::OnEnable() { shown_.emplace_back(this); }
+
+void DamageText::OnDisable() {
+  std::erase_if(shown_, [this](const Ref<DamageText>& number) { return !number || number.Get() == this; });
 }
 
 void DamageText::Follow(Object& object) {
@@ -74,29 +81,49 @@ void DamageText::OnFrame() {
 }
 
 // A number that would be drawn over him or his bar goes aside, or up, whichever is the shorter way: never down, where
-// the thumb is. So many hits at once never hide him.
+// the thumb is. So many hits at once never hide him. Beside him, it stands above the numbers put there before it
+// rather than over them, so that they do not pile up into one unreadable smudge.
 void DamageText::KeepOffTheHunter() {
   const Region place = HuntersPlace();
   if (place.IsEmpty() || txtDamage->color.a <= 0) return;
-  const Region box = txtDamage->Layout().bounds;
-  Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
-    const Vec3 at = Canvas::FromWorld(txtDamage->Owner().ToWorld(Vec3(corner, 0)));
-    if (at.z <= 0) return;
-    drawn = {glm::min(drawn.min, Vec2(at)), glm::max(drawn.max, Vec2(at))};
-  }
-  if (drawn.Within(place).IsEmpty()) return;
+  Region drawn = Drawn();
+  if (drawn.IsEmpty()) return;
   // How far it is drawn for a unit of the world to the east and to the north, where it stands.
   const Vec3 here = Position();
   const Vec2 origin(Canvas::FromWorld(here));
   const float eastward = Canvas::FromWorld(here + kRight).x - origin.x;
   const float northward = Canvas::FromWorld(here + kForward).y - origin.y;
   if (eastward <= 0 || northward <= 0) return;
-  const bool toTheLeft = drawn.Center().x < place.Center().x;
-  const float aside = toTheLeft ? drawn.max.x - place.min.x : place.max.x - drawn.min.x;
-  const float up = place.max.y - drawn.min.y;
-  const Vec3 shift = aside < up ? kRight * ((toTheLeft ? -aside : aside) / eastward) : kForward * (up / northward);
-  Owner().SetPosition(here + shift);
+  Vec2 moved(0);
+  if (!drawn.Within(place).IsEmpty()) {
+    const bool toTheLeft = drawn.Center().x < place.Center().x;
+    const float aside = toTheLeft ? drawn.max.x - place.min.x : place.max.x - drawn.min.x;
+    const float up = place.max.y - drawn.min.y;
+    moved = aside < up ? Vec2(toTheLeft ? -aside : aside, 0) : Vec2(0, up);
+    besideHim_ = true;
+  }
+  if (besideHim_) {
+    for (const Ref<DamageText>& other : shown_) {
+      if (other.Get() == this) break;
+      if (!other || !other->besideHim_ || other->txtDamage->color.a <= 0) continue;
+      const Region theirs = other->Drawn();
+      const Region mine{drawn.min + moved, drawn.max + moved};
+      if (!theirs.IsEmpty() && !mine.Within(theirs).IsEmpty()) moved.y += theirs.max.y - mine.min.y;
+    }
+  }
+  if (moved != Vec2(0)) Owner().SetPosition(here + kRight * (moved.x / eastward) + kForward * (moved.y / northward));
+}
+
+// Where its writing is drawn, in canvas units; empty when a corner is behind the camera.
+Region DamageText::Drawn() const {
+  const Region box = txtDamage->Layout().bounds;
+  Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+    const Vec3 at = Canvas::FromWorld(txtDamage->Owner().ToWorld(Vec3(corner, 0)));
+    if (at.z <= 0) return {};
+    drawn = {glm::min(drawn.min, Vec2(at)), glm::max(drawn.max, Vec2(at))};
+  }
+  return drawn;
 }
 
 void DamageText::RiseAndFade() {

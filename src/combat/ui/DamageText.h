@@ -15,6 +15,8 @@ class DamageText : public Component {
   // From now until it is next used, it goes along the ground with that object as it rises.
   void Follow(Object& object);
 
+  void OnEnable() override;
+  void OnDisable() override;
   // Follows what it follows, and keeps out of the hunter's way.
   void OnFrame() override;
 
@@ -25,10 +27,14 @@ class DamageText : public Component {
  private:
   void RiseAndFade();
   void KeepOffTheHunter();
+  Region Drawn() const;
 
   std::array<Tween, 2> tweenFade;
   Ref<Object> followed_;
   Vec3 followedFrom_{0};
+  bool besideHim_ = false;  // it was put aside, out of his way
+
+  static inline std::vector<Ref<DamageText>> shown_;  // in the order they were shown
 };
 
 }  // namespace combat
