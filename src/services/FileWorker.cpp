@@ -45,13 +45,15 @@ void FileWorker::Run(Phase phase) {
 }
 
 void FileWorker::StartBatch() {
-  if (!Preferences::HoldsFolder()) {
-    // Whatever is there now is someone else's.
-    for (auto& job : queued_) {
-      job.work = [] {
+  // Asked as each job begins, since the folder may go while the batch waits or runs: whatever is there then is
+  // someone else's.
+  for (auto& job : queued_) {
+    job.work = [work = std::move(job.work)] {
+      if (!Preferences::HoldsFolder()) {
         throw std::runtime_error("the data folder was removed or replaced, so nothing is written there");
-      };
-    }
+      }
+      work();
+    };
   }
   batch_.emplace([jobs = std::exchange(queued_, {})]() mutable {
     for (auto& job : jobs) job();
