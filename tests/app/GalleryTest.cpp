@@ -59,7 +59,7 @@ TEST_P(HomeGallery, EarlyAndFullyBuilt) {
   // Then where a stranger stops: before the stalls, among the portals, and last on the forge's square from its near
   // side, which opens its panel.
   const std::vector<Vec3> views =
-      world == 0 ? std::vector<Vec3>{{0, 0, -1},   {-8, 0, 0},  {8, 0, 0},  {0, 0, 12},    {0, 0, -11},
+      world == 0 ? std::vector<Vec3>{{0, 0, -1},   {-8, 0, 0},  {8, 0, 0},  {0, 0, 10.2},  {0, 0, -11},
                                      {-4, 0, 3.5}, {-5, 0, 13}, {4, 0, 22}, {3.9, 0, -4.3}}
                  : std::vector<Vec3>{{200, 0, -2}, {200, 0, 10}, {204, 0, 6.8}};
   for (const bool built : {false, true}) {
@@ -76,6 +76,7 @@ TEST_P(HomeGallery, EarlyAndFullyBuilt) {
     for (std::size_t view = 0; view < views.size(); ++view) {
       Player::instance->Owner().SetPosition(views[view]);
       driver->Play(1.5f);
+      ASSERT_EQ(Scenes::ActiveIndex(), kHomeScene) << "a portal took him from view " << view;
       Photograph(fmt::format("world-{}-{}-{}", world + 1, built ? "built" : "early", view));
     }
   }

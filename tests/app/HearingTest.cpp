@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include "combat/map/ChestZone.h"
+#include "core/SceneIndex.h"
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Loudness.h"
@@ -107,7 +109,26 @@ TEST_F(Hearing, EveryShotHitAndTapStandsSixLUOverTheMusicsMedian) {
   EXPECT_EQ(judge({"Moving"}), 14);
 }
 
-TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP) {
+// Home left alone, and a stage walked up against its own enemies: what a player hears most of the time.
+TEST_F(Hearing, HomeAndAnOrdinaryFightAreAboutMinus18LUFS) {
+  const auto aboutMinus18 = testing::AllOf(testing::Gt(-19), testing::Lt(-17));
+  LaunchHome(Veteran());
+  Recorder recorder(*driver);
+  EXPECT_THAT(IntegratedLoudness(HearTheTune(*driver, recorder), Mixer::kLoopbackRate), aboutMinus18);
+
+  EnterStage(1);
+  Stage().SetLightDuration(600);
+  Hunter().SetCurrentHP(1e9f);
+  recorder.Take();
+  driver->Stick({0, 1});
+  driver->Play(20);
+  EXPECT_THAT(IntegratedLoudness(recorder.Take(), Mixer::kLoopbackRate), aboutMinus18);
+  EXPECT_GT(Hunter().Position().z, 30) << "he walked up the trail";
+}
+
+// The fastest gun amid 150 is the loudest that the game gets: each of its shots and deaths stands 6 LU over the
+// music, and they come several times a second.
+TEST_F(Hearing, TheBusiestFightsAreAboutMinus19ToMinus14LUFSWithTheirTruePeaksUnderMinus1dBTP) {
   for (const int weapon : {0, 2, 5}) {
     SCOPED_TRACE(weapon);
     Data::MainData record = Veteran();
@@ -123,9 +144,33 @@ TEST_F(Hearing, TheBusiestFightIsAboutMinus18LUFSWithItsTruePeaksUnderMinus1dBTP
       driver->Play(1);
     }
     const std::vector<float> fight = recorder.Take();
-    EXPECT_THAT(IntegratedLoudness(fight, Mixer::kLoopbackRate), testing::AllOf(testing::Gt(-21), testing::Lt(-15)));
+    EXPECT_THAT(IntegratedLoudness(fight, Mixer::kLoopbackRate), testing::AllOf(testing::Gt(-19.5), testing::Lt(-14)));
     EXPECT_LT(TruePeak(fight), -1);
   }
+}
+
+// A new player's first swarm, where the tutorial's musket fires seven times a second and most shots kill: its peaks
+// are the game's highest. They are held a decibel under the aim, as the window's own timing lines the sounds up
+// differently and put its peaks up to a decibel over these.
+TEST_F(Hearing, TheTutorialsFirstSwarmKeepsItsTruePeaksUnderMinus1dBTP) {
+  Launch();
+  AwaitScene(kCombatScene);
+  ASSERT_TRUE(driver->PlayUntil([] { return Stage().currentMap && Stage().joystickObject->IsActive(); }, 20));
+  Hunter().SetCurrentHP(1e9f);
+  Recorder recorder(*driver);
+  driver->Stick({0, 1});
+  std::map<std::string, int> framesSounding;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    driver->Step();
+    for (const AudioSource* source : World::Current().Root().GetAllBelow<AudioSource>()) {
+      for (const auto& clip : source->Sounding()) {
+        ++framesSounding[std::filesystem::path(Use<Assets>().PathOf(clip.get())).filename()];
+      }
+    }
+  }
+  EXPECT_GT(framesSounding["ShootMusket"], 5 * 60) << "he fought for most of it";
+  EXPECT_GT(framesSounding["EnemyDead"], 2 * 60);
+  EXPECT_LT(TruePeak(recorder.Take()), -2);
 }
 
 // Both ways, what was sounding falls away over several milliseconds instead of stopping dead on a sample.

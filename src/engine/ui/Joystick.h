@@ -24,6 +24,9 @@ class Joystick : public Control {
   // Its ring is on the screen: a finger or the keys are on it.
   bool IsShown() const { return ring->Owner().IsActiveSelf(); }
 
+  // A finger is on it: pressed and not let go, nor hidden since.
+  bool IsHeld() const { return origin_.has_value(); }
+
   // Once a frame, with the push that counts when no finger is down.
   void Update(Vec2 otherPush);
 

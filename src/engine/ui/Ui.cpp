@@ -87,6 +87,7 @@ void Ui::FitScreen() {
 void Ui::ReadInput() {
   widgets.ForEach([](Widget&) {});  // lets the stopped ones go even if nothing is ever touched or drawn
   if (pressed_ && !pressed_->IsRunning()) EndPress(/*tapped=*/false);
+  if (pressed_ && pressed_ == joystick_ && !joystick_->IsHeld()) pressed_ = nullptr;  // hidden and shown again
   if (typing_ && !(focused_ && focused_->IsRunning())) Focus(nullptr);
   for (const PlatformEvent& event : Engine::Current().Events()) Handle(event);
   if (fingerDown_ && !pressed_) HandOverToStick();
@@ -138,10 +139,12 @@ void Ui::EndPress(bool tapped) {
 }
 
 // A finger held since before the stick was there to take it, or while something lay over it, moves it as soon as it
-// would have taken that finger, as though it had from the start: what the finger has dragged since counts.
+// would have taken that finger, as though it had from the start: what the finger has dragged since counts. That is so
+// where the finger went down or where it is now lies open to the stick, for a new screen may have put a button where a
+// finger went down on another.
 void Ui::HandOverToStick() {
   Joystick* joystick = RunningJoystick();
-  if (!joystick || ControlAt(pressedAt_) != joystick) return;
+  if (!joystick || (ControlAt(pressedAt_) != joystick && ControlAt(pointer_) != joystick)) return;
   pressed_ = joystick;
   joystick->Press(pressedAt_);
   joystick->Drag(pointer_);

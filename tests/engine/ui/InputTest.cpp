@@ -228,6 +228,26 @@ TEST_F(JoystickTest, TakesAFingerHeldSinceBeforeItCouldBeReached) {
     EXPECT_EQ(Direction(), Vec2(0));
   }
 
+  // So is one on whose place a button has come, once it has slid off that button.
+  At("Dim").SetActive(true);
+  Step();
+  Point(Kind::PointerDown, kMiddle);
+  At("Dim").SetActive(false);
+  Point(Kind::PointerMove, kMiddle + Vec2(0, 100));
+  EXPECT_EQ(Direction(), Vec2(0)) << "still on the button";
+  Point(Kind::PointerMove, kMiddle + Vec2(0, 250));
+  EXPECT_THAT(Direction(), IsNear(Vec2(0, 1), 0.001f));
+  EXPECT_THAT(At("Stick/Ring").Position(), IsNear(Vec3(kMiddle, 0), 0.01f));
+  Point(Kind::PointerUp, kMiddle + Vec2(0, 250));
+
+  // And one that the stick held when it was hidden and shown again between two frames.
+  Point(Kind::PointerDown, {200, 300});
+  At("Stick").SetActive(false);
+  At("Stick").SetActive(true);
+  Point(Kind::PointerMove, {200, 350});
+  EXPECT_THAT(Direction(), IsNear(Vec2(0, 0.5f), 0.001f));
+  Point(Kind::PointerUp, {200, 350});
+
   // Not a finger that a button holds, nor one that has been lifted.
   Point(Kind::PointerDown, kMiddle);
   Point(Kind::PointerMove, kMiddle + Vec2(0, 60));
