@@ -16,6 +16,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Ui.h"
 #include "home/weapons/WeaponManager.h"
+#include "support/Shown.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -229,17 +230,6 @@ TEST_F(Fight, ShotsThatMeetNothingEnd) {
   EXPECT_EQ(CountActive<Bullet_Enemy_AarcherZombieBoss_Indicator>(), 0U);
 }
 
-// Where the writing of a text in the world is drawn on the screen, in canvas units.
-Region Drawn(const Text& text) {
-  const Region box = text.Layout().bounds;
-  Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
-    const Vec2 at = Vec2(Canvas::FromWorld(text.Owner().ToWorld(Vec3(corner, 0))));
-    drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
-  }
-  return drawn;
-}
-
 // The numbers of his own hurts rise over him, and his bar hangs below him, whichever way he walks meanwhile.
 TEST_F(Fight, HisDamageNumbersAreNeverDrawnUnderHisBar) {
   Begin();
@@ -255,7 +245,7 @@ TEST_F(Fight, HisDamageNumbersAreNeverDrawnUnderHisBar) {
         driver->Step();
         for (const DamageText* number : World::Current().Root().GetAllBelow<DamageText>()) {
           if (number->txtDamage->color.a <= 0.05f) continue;
-          const Vec2 shared = Drawn(*number->txtDamage).Within(bar.WorldBounds()).Size();
+          const Vec2 shared = ShownText(*number->txtDamage).Within(bar.WorldBounds()).Size();
           EXPECT_FALSE(shared.x > 0 && shared.y > 0) << "walking " << stick.x << ", " << stick.y;
           ++seen;
         }

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLayout.h"
+#include "support/Shown.h"
 #include "support/StageTest.h"
 #include "support/Stills.h"
 
@@ -203,17 +204,6 @@ INSTANTIATE_TEST_SUITE_P(Every, InSight, testing::ValuesIn(kCovers), [](const te
 
 namespace {
 
-// Where a text in the world is drawn, in canvas units.
-Region Drawn(const Text& text) {
-  const Region box = text.Layout().bounds;
-  Region drawn{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
-    const Vec2 at = Vec2(Canvas::FromWorld(text.Owner().ToWorld(Vec3(corner, 0))));
-    drawn = {glm::min(drawn.min, at), glm::max(drawn.max, at)};
-  }
-  return drawn;
-}
-
 // Where his figure and his bar are drawn, in canvas units.
 Region DrawnHunter() {
   const Bounds box = Hunter().Owner().Get<Model>()->WorldBounds();
@@ -270,7 +260,7 @@ TEST_P(InACrowd, HeIsSeenThroughTheCrowdAndItsNumbers) {
       for (const DamageText* number : World::Current().Root().GetAllBelow<DamageText>()) {
         if (number->txtDamage->color.a <= 0.05f) continue;
         ++numbers;
-        const Region shared = Drawn(*number->txtDamage).Within(him);
+        const Region shared = ShownText(*number->txtDamage).Within(him);
         EXPECT_TRUE(shared.IsEmpty()) << "\"" << number->txtDamage->text << "\" over him at " << shot * 0.2f << " s"
                                       << " by " << shared.Size().x << " x " << shared.Size().y;
       }

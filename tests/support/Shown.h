@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Exposure.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 // Where things stand on the screen, in canvas units, as the camera and the interface show them now.
@@ -35,6 +37,16 @@ inline engine::Region ShownRect(const engine::Rect& rect) {
   std::vector<Vec3> corners;
   for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
     corners.push_back(rect.Owner().ToWorld(Vec3(corner, 0)));
+  }
+  return Shown(corners);
+}
+
+// Where the writing of a text that stands in the world is drawn.
+inline engine::Region ShownText(const engine::Text& text) {
+  const engine::Region box = text.Layout().bounds;
+  std::vector<Vec3> corners;
+  for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+    corners.push_back(text.Owner().ToWorld(Vec3(corner, 0)));
   }
   return Shown(corners);
 }
