@@ -459,7 +459,7 @@ TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
       const Vec3 beside = flame + Normalized(place - flame) * kFlameRoom;
       if (world == 1 && name == "IdleStation") {
         // The second world's well stands south of the flame, facing the camera: the way from the flame goes past its
-        // side, between it and a lantern.
+        // east side, by the lantern there.
         const Vec3 aside = place + Vec3(2, 0, 0);
         ways.emplace_back(beside, aside, name + " from the flame, past its side");
         ways.emplace_back(aside, place, name + " from its side");
