@@ -113,6 +113,7 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     record.gatezone.assign(5, {.finish = true});
     record.basezone.assign(4, {.finish = true});
     record.bases.assign(4, {.isUnlock = true});
+    Data::RowOf(record.currencies, Tag::IdleEssences).amount = 600;  // the well at its fullest look
     return record;
   }
 
@@ -224,13 +225,11 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
         continue;
       }
       ++seen;
-      // A sign at the edge of the world's view may give way, and so may a portal's and the well's, which is set on
-      // whichever world's spot among the others, unless it names the place where he is; any other must be there in
-      // full.
+      // A sign at the edge of the world's view may give way, and so may a portal's, unless it names the place where he
+      // is; any other must be there in full.
       const bool mayFade =
           sign != own && (!strict || Grown(shown, shown.Size().y).Within(view) != Grown(shown, shown.Size().y) ||
-                          path.find("Portal") != std::string::npos || path.find("GateZone") != std::string::npos ||
-                          path.starts_with(kWell));
+                          path.find("Portal") != std::string::npos || path.find("GateZone") != std::string::npos);
       const float alpha = Exposure::Of(sign->Owner()).alpha;
       if (mayFade && alpha <= 0) continue;
       if (alpha < 1) wrong.push_back(fmt::format("faded to {}", alpha));
@@ -259,6 +258,7 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
       }
       report(price->Owner().Path());
     }
+    LookAtTheWell(view, interface, where);
     Photograph(Slug(fmt::format("signs {} {}", situation_, where)));
     const TutorialGuide& guide = *Tutorials::instance->guide;
     if (!guide.arrow3d->IsActive()) return;
@@ -274,6 +274,39 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
     report("the arrow");
   }
 
+  // The keys down the screen's sides, and the bounty's note beside them.
+  static bool IsSideKey(std::string_view path) {
+    return path.starts_with("Canvas/FeatureMenu") || path.starts_with("Canvas/FeatureHighlight") ||
+           path.starts_with("Canvas/SilverButton");
+  }
+
+  // The well, as full as it is drawn, and its sign lie under none of the keys down the screen's sides, wherever they
+  // are drawn, so that nothing hides what it has made; `wellInSight` says whether both are there in full below the top
+  // bar.
+  void LookAtTheWell(const Region& view, const std::vector<std::pair<Region, std::string>>& interface,
+                     const std::string& where) {
+    wellInSight = false;
+    if (!judgeTheWell) return;
+    Object* well = World::Current().Root().Find(kWell);
+    if (!well || !well->IsActive()) return;
+    std::vector<std::pair<Region, std::string>> drawn;
+    for (const Model* model : well->GetAllBelow<Model>()) {
+      if (model->IsRunning()) drawn.emplace_back(ShownModel(*model), model->Owner().Path());
+    }
+    const Rect& sign = *well->Find("Building/Sign")->Get<Rect>();
+    const float signAlpha = Exposure::Of(sign.Owner()).alpha;
+    if (signAlpha > 0) drawn.emplace_back(ShownRect(sign), sign.Owner().Path());
+    std::vector<std::string> wrong;
+    for (const auto& [shown, what] : drawn) {
+      for (const auto& [key, path] : interface) {
+        if (IsSideKey(path) && Overlap(shown, key)) wrong.push_back(what + " under " + path);
+      }
+    }
+    if (!wrong.empty()) faults.push_back(fmt::format("{}, {}: {}", situation_, where, fmt::join(wrong, ", ")));
+    wellInSight = signAlpha >= 1 &&
+                  std::ranges::all_of(drawn, [&](const auto& each) { return each.first.Within(view) == each.first; });
+  }
+
   // At the world's start, before each portal, before and on each stall, and on each other square, where a sign beyond
   // the stalls may still give way to the side keys; or only before the stalls named and on the other squares named,
   // since on a stall the script moves the camera on.
@@ -281,11 +314,16 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
                   const std::vector<std::string_view>& only = {},
                   std::optional<TutorialGuide::Errand> errand = std::nullopt) {
     situation_ = situation;
+    judgeTheWell = record.playerActivity.currentWorld == 1;
     LaunchHome(record);
     AddSpareKeys();
     if (errand) Tutorials::instance->guide->Continue(*errand);
     const Vec3 start = GameplayManager::instance->spawnPos[record.playerActivity.currentWorld];
     LookFrom(start, "the start");
+    // One who comes back to the second world after hours away sees there what the well has made.
+    if (record.playerActivity.currentWorld == 1 && !wellInSight) {
+      faults.push_back(fmt::format("{}: the well and its sign are not in full sight from the start", situation_));
+    }
     // On the path at the flame's foot, where he passes most.
     LookFrom(start + Vec3(-0.5f, 0, kBefore), "west of the flame's foot");
     LookFrom(start + Vec3(0.5f, 0, kBefore), "east of the flame's foot");
@@ -363,7 +401,9 @@ class SignTest : public GameTest, public testing::WithParamInterface<Shape> {
 
   std::string situation_;
   std::vector<std::string> faults;
-  int seen = 0;  // signs on the screen, at all the places
+  int seen = 0;               // signs on the screen, at all the places
+  bool judgeTheWell = false;  // in the second world, where the well stands among the stalls
+  bool wellInSight = false;
   bool spareKeys = false;
   int spareKeysDrawn = 0;  // pieces of them that the interface draws, after the last launch
 };
@@ -436,8 +476,21 @@ TEST_P(SignTest, LeaveRoomForANewKeyInEachBottomCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SignTest,
-                         testing::Values(Shape{{540, 960}, "9x16"}, Shape{{360, 840}, "9x21"},
-                                         Shape{{480, 640}, "3x4"}),
+                         testing::Values(Shape{{540, 960}, "9x16"}, Shape{{360, 840}, "9x21"}, Shape{{480, 640}, "3x4"},
+                                         Shape{{720, 960}, "720x960"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The widest screen: the second world there. (The first world's rune stall and explore shrine still put their signs
+// under the side keys at 16:9, and wait for their own change.)
+class WideSignTest : public SignTest {};
+
+TEST_P(WideSignTest, AreWholeAndClearInTheSecondWorldWhereverTheCameraRests) {
+  LookAround("the second world", AllBuilt(1));
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
+  EXPECT_GT(seen, 20) << "signs are also shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WideSignTest, testing::Values(Shape{{960, 540}, "16x9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

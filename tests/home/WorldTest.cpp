@@ -457,7 +457,15 @@ TEST_F(WorldTest, TheWaysBetweenThePlacesAreClear) {
     for (const auto& [place, name] : places) {
       if (roundabout.contains(name)) continue;
       const Vec3 beside = flame + Normalized(place - flame) * kFlameRoom;
-      if (!meetsAnotherArch(beside, place, name)) {
+      if (world == 1 && name == "IdleStation") {
+        // The second world's well stands south of the flame, facing the camera: the way from the flame goes past its
+        // east side, by the lantern there.
+        const Vec3 aside = place + Vec3(2, 0, 0);
+        ways.emplace_back(beside, aside, name + " from the flame, past its side");
+        ways.emplace_back(aside, place, name + " from its side");
+        ways.emplace_back(place, aside, name + " to its side");
+        ways.emplace_back(aside, beside, name + " to the flame, past its side");
+      } else if (!meetsAnotherArch(beside, place, name)) {
         ways.emplace_back(beside, place, name + " from the flame");
         ways.emplace_back(place, beside, name + " to the flame");
       }
