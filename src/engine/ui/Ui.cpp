@@ -146,7 +146,15 @@ void Ui::HandOverToStick() {
   Joystick* joystick = RunningJoystick();
   if (!joystick || (ControlAt(pressedAt_) != joystick && ControlAt(pointer_) != joystick)) return;
   pressed_ = joystick;
-  joystick->Press(pressedAt_);
+  Vec2 origin = pressedAt_;
+  if (ControlAt(pressedAt_) != joystick) {
+    // Where it went down lies under a button now: the ring comes up just behind the finger instead, no farther back
+    // than a full push, so that it is seen and pushes him the same way.
+    const Vec2 dragged = pointer_ - pressedAt_;
+    const float length = glm::length(dragged);
+    if (length > joystick->radius) origin = pointer_ - dragged * (joystick->radius / length);
+  }
+  joystick->Press(origin);
   joystick->Drag(pointer_);
 }
 

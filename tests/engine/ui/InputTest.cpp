@@ -228,7 +228,8 @@ TEST_F(JoystickTest, TakesAFingerHeldSinceBeforeItCouldBeReached) {
     EXPECT_EQ(Direction(), Vec2(0));
   }
 
-  // So is one on whose place a button has come, once it has slid off that button.
+  // So is one on whose place a button has come, once it has slid off that button; its ring comes up a full push
+  // behind the finger, where it is seen, rather than under the button.
   At("Dim").SetActive(true);
   Step();
   Point(Kind::PointerDown, kMiddle);
@@ -237,7 +238,7 @@ TEST_F(JoystickTest, TakesAFingerHeldSinceBeforeItCouldBeReached) {
   EXPECT_EQ(Direction(), Vec2(0)) << "still on the button";
   Point(Kind::PointerMove, kMiddle + Vec2(0, 250));
   EXPECT_THAT(Direction(), IsNear(Vec2(0, 1), 0.001f));
-  EXPECT_THAT(At("Stick/Ring").Position(), IsNear(Vec3(kMiddle, 0), 0.01f));
+  EXPECT_THAT(At("Stick/Ring").Position(), IsNear(Vec3(kMiddle + Vec2(0, 150), 0), 0.01f));
   Point(Kind::PointerUp, kMiddle + Vec2(0, 250));
 
   // And one that the stick held when it was hidden and shown again between two frames.
