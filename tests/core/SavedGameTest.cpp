@@ -266,6 +266,13 @@ TEST_F(SavedGame, AFailedWriteIsLoggedUnderItsOwnNameAndRetriedAndTheOldFileStay
 // save, whatever the first one does before it quits.
 TEST_F(SavedGame, AGameWhoseFolderIsGoneStopsSavingThere) {
   Launch();
+  // The start's downloads are in, so that what the game writes after the folder goes is what it began after.
+  ASSERT_TRUE(driver->PlayUntil(
+      [&] {
+        return std::filesystem::exists(folder.Path() / "assetbundle_data") &&
+               std::filesystem::exists(folder.Path() / "bundles/map");
+      },
+      20));
   SaveTickets(5);
   for (int tries = 0; tries < 600 && Stored("preferences.good.json").find(R"(\"ticket\":5)") == std::string::npos;
        ++tries) {
